@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+enum class MessageIcon { None, Information };
+enum class MessageButtons { Ok, YesNo };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct Message {
+    QString text;
+    QString title;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
+// Shows a modal message box and waits for the user's answer.
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    virtual MessageAnswer show(QWidget* parent, const Message& message) = 0;
+};

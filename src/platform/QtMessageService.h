@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/MessageService.h"
+
+class QtMessageService final : public MessageService {
+public:
+    MessageAnswer show(QWidget* parent, const Message& message) override;
+};

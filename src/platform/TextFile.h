@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Whole-file reads and writes of the 8-bit text files the program uses. Paths are composed
+// paths (see FileSystemPath.h).
+
+// The file's bytes, or nothing when it cannot be opened or read.
+std::optional<QByteArray> readFileBytes(const QString& composedPath);
+
+// Replaces the file with the bytes through a temporary file, so that a crash or a full disk
+// never leaves half a file: on failure the old file stays as it was. A file marked read-only
+// is refused, as the desktop refuses it, even for a user who could override the mark.
+bool writeFileAtomically(const QString& composedPath, const QByteArray& bytes);
+
+// Files hold 8-bit text; Latin-1 maps every byte to one character and back. A character that
+// 8 bits cannot hold is written as "?".
+QString textFromFileBytes(const QByteArray& bytes);
+QByteArray fileBytesFromText(const QString& text);

@@ -1,0 +1,73 @@
+#include "settings/ListFile.h"
+
+namespace {
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+bool isLineEnd(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+bool needsQuotes(const QString& item)
+{
+    return item.contains(QLatin1Char(',')) || (!item.isEmpty() && (isBlank(item.front()) || isBlank(item.back())));
+}
+} // namespace
+
+QStringList readListFields(const QString& fileText)
+{
+    const QChar quote = QLatin1Char('"');
+    const QChar comma = QLatin1Char(',');
+    const qsizetype length = fileText.size();
+    QStringList fields;
+    qsizetype pos = 0;
+    while (pos < length) {
+        while (pos < length && isBlank(fileText[pos]))
+            ++pos;
+        if (pos < length && fileText[pos] == quote) {
+            const qsizetype close = fileText.indexOf(quote, pos + 1);
+            const qsizetype end = close < 0 ? length : close;
+            fields.append(fileText.mid(pos + 1, end - pos - 1));
+            pos = close < 0 ? length : close + 1;
+        } else {
+            qsizetype end = pos;
+            while (end < length && fileText[end] != comma && !isLineEnd(fileText[end]))
+                ++end;
+            qsizetype kept = end;
+            while (kept > pos && isBlank(fileText[kept - 1]))
+                --kept;
+            fields.append(fileText.mid(pos, kept - pos));
+            pos = end;
+        }
+        while (pos < length && isBlank(fileText[pos]))
+            ++pos;
+        if (pos >= length)
+            break;
+        if (fileText[pos] == comma) {
+            ++pos;
+        } else if (fileText[pos] == QLatin1Char('\r')) {
+            ++pos;
+            if (pos < length && fileText[pos] == QLatin1Char('\n'))
+                ++pos;
+        } else if (fileText[pos] == QLatin1Char('\n')) {
+            ++pos;
+        }
+    }
+    return fields;
+}
+
+QString listFileText(const QStringList& items, FieldQuoting quoting)
+{
+    QString text;
+    for (const QString& item : items) {
+        if (quoting == FieldQuoting::WhereNeededToSurvive && needsQuotes(item))
+            text += QLatin1Char('"') + item + QLatin1Char('"');
+        else
+            text += item;
+        text += QLatin1String("\r\n");
+    }
+    return text;
+}

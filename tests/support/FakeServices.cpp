@@ -1,0 +1,47 @@
+#include "support/FakeServices.h"
+
+MessageAnswer FakeMessageService::show(QWidget*, const Message& message)
+{
+    m_shown.append(message);
+    if (message.buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    return m_answers.isEmpty() ? MessageAnswer::No : m_answers.dequeue();
+}
+
+QStringList FakeMessageService::texts() const
+{
+    QStringList texts;
+    for (const Message& message : m_shown)
+        texts.append(message.text);
+    return texts;
+}
+
+std::optional<QString> FakeFolderBrowser::browseForFolder(QWidget*, const QString& title)
+{
+    m_titles.append(title);
+    return m_answers.isEmpty() ? std::nullopt : m_answers.dequeue();
+}
+
+void FakeDesktopOpener::open(QWidget*, const QString& fileOrAddress, const QString& folder)
+{
+    m_opened.append({fileOrAddress, folder});
+}
+
+bool FakeProgramLauncher::start(const QString& program, const QString& parameters, const QString& workingFolder)
+{
+    m_started.append({program, parameters, workingFolder});
+    return m_succeeds;
+}
+
+float ScriptedRandom::nextUniform()
+{
+    const float number = m_numbers.at(m_next);
+    m_next = (m_next + 1) % m_numbers.size();
+    return number;
+}
+
+void ScriptedRandom::setNumbers(QList<float> numbers)
+{
+    m_numbers = std::move(numbers);
+    m_next = 0;
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/DesktopOpener.h"
+#include "platform/FolderBrowser.h"
+#include "platform/MessageService.h"
+#include "platform/ProgramLauncher.h"
+#include "platform/RandomSource.h"
+#include "platform/Services.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Records every message box; Yes/No questions take their answers from a script, and answer
+// No when the script has run out.
+class FakeMessageService final : public MessageService {
+public:
+    MessageAnswer show(QWidget* parent, const Message& message) override;
+
+    void answerNext(MessageAnswer answer) { m_answers.enqueue(answer); }
+    const QList<Message>& shown() const { return m_shown; }
+    QStringList texts() const;
+    void clear() { m_shown.clear(); }
+
+private:
+    QList<Message> m_shown;
+    QQueue<MessageAnswer> m_answers;
+};
+
+// Answers the folder browser from a script; cancels when the script has run out.
+class FakeFolderBrowser final : public FolderBrowser {
+public:
+    std::optional<QString> browseForFolder(QWidget* owner, const QString& title) override;
+
+    void chooseNext(std::optional<QString> folder) { m_answers.enqueue(std::move(folder)); }
+    const QStringList& titles() const { return m_titles; }
+
+private:
+    QQueue<std::optional<QString>> m_answers;
+    QStringList m_titles;
+};
+
+struct OpenRequest {
+    QString fileOrAddress;
+    QString folder;
+    bool operator==(const OpenRequest&) const = default;
+};
+
+class FakeDesktopOpener final : public DesktopOpener {
+public:
+    void open(QWidget* owner, const QString& fileOrAddress, const QString& folder) override;
+    const QList<OpenRequest>& opened() const { return m_opened; }
+
+private:
+    QList<OpenRequest> m_opened;
+};
+
+struct StartRequest {
+    QString program;
+    QString parameters;
+    QString workingFolder;
+    bool operator==(const StartRequest&) const = default;
+};
+
+// Records start requests and reports them as succeeded unless told otherwise.
+class FakeProgramLauncher final : public ProgramLauncher {
+public:
+    bool start(const QString& program, const QString& parameters, const QString& workingFolder) override;
+    void setSucceeds(bool succeeds) { m_succeeds = succeeds; }
+    const QList<StartRequest>& started() const { return m_started; }
+
+private:
+    QList<StartRequest> m_started;
+    bool m_succeeds = true;
+};
+
+// Hands out the numbers it was given, in order, then starts again from the first.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(QList<float> numbers = {0.5f}) : m_numbers(std::move(numbers)) {}
+    float nextUniform() override;
+    void setNumbers(QList<float> numbers);
+
+private:
+    QList<float> m_numbers;
+    qsizetype m_next = 0;
+};
+
+// One set of fakes, and the Services bundle that points at them.
+struct FakeServices {
+    FakeMessageService messages;
+    FakeFolderBrowser folders;
+    FakeDesktopOpener desktop;
+    FakeProgramLauncher launcher;
+    ScriptedRandom random;
+    Services services{messages, folders, desktop, launcher, random};
+};
