@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 struct MainControls;
 struct RunValues;
 struct Services;
@@ -7,11 +9,13 @@ class Mod1;
 class QWidget;
 
 // What the parts of the main window share: its controls, its run-wide values, the desktop
-// services, the file procedures, and the window itself as the parent of messages and dialogs.
+// services, the file procedures, the window itself as the parent of messages and dialogs, and
+// the request to restart the window (close it, then open it afresh from the settings file).
 struct LoaderContext {
     MainControls& controls;
     RunValues& values;
     Services& services;
     Mod1& files;
     QWidget* window;
+    std::function<void()> requestRestart;
 };
