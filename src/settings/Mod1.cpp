@@ -1,5 +1,6 @@
 #include "settings/Mod1.h"
 
+#include "core/ListItems.h"
 #include "platform/MessageService.h"
 #include "platform/TextFile.h"
 #include "settings/TextBoxFile.h"
@@ -20,14 +21,6 @@ QString readSettingsText(const QString& path)
     return bytes ? textFromFileBytes(*bytes) : QString();
 }
 
-QStringList itemsOf(const QListWidget* list)
-{
-    QStringList items;
-    items.reserve(list->count());
-    for (int i = 0; i < list->count(); ++i)
-        items.append(list->item(i)->text());
-    return items;
-}
 } // namespace
 
 QString ReadINI(const QString& section, const QString& key, const QString& defaultValue, const QString& path)
@@ -96,7 +89,7 @@ std::optional<QStringList> Mod1::loadFields(const QString& path)
 
 bool Mod1::SaveListBox(const QListWidget* list, const QString& path, FieldQuoting quoting)
 {
-    return saveLines(itemsOf(list), path, quoting);
+    return saveLines(itemTexts(list), path, quoting);
 }
 
 bool Mod1::LoadListBox(QListWidget* list, const QString& path)
