@@ -106,7 +106,12 @@ bool Mod1::LoadComboBox(QComboBox* combo, const QString& path)
     const std::optional<QStringList> fields = loadFields(path);
     if (!fields)
         return false;
+    // Adding the first items would select one and show it; the edit text stays as it was.
+    const QString editText = combo->currentText();
+    const int selected = combo->currentIndex();
     combo->addItems(*fields);
+    combo->setCurrentIndex(selected);
+    combo->setEditText(editText);
     return true;
 }
 

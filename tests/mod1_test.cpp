@@ -1,0 +1,234 @@
+#include "settings/Mod1.h"
+#include "support/FakeServices.h"
+#include "support/ModalDialogs.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QStringList itemsOf(const QListWidget& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items.append(list.item(i)->text());
+    return items;
+}
+
+// Every byte but NUL, CR, LF, comma and double quote, as one line of text.
+QString everyPlainByte()
+{
+    QByteArray bytes;
+    for (int byte = 1; byte <= 0xFF; ++byte) {
+        if (byte != '\r' && byte != '\n' && byte != ',' && byte != '"')
+            bytes.append(char(byte));
+    }
+    return QString::fromLatin1(bytes);
+}
+} // namespace
+
+class Mod1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void nextToken_data();
+    void nextToken();
+    void listRoundTripAppends();
+    void loadingMissingFileReportsOnceAndKeepsControl();
+    void comboLoadKeepsEditText();
+    void everyByteRoundTripsThroughLists();
+    void everyByteRoundTripsThroughTextBoxes();
+    void blankFileIsFourBytes();
+    void textBoxOpenAndSaveAddsOneEmptyLine();
+    void emptyTextBoxSavesLineEnd();
+    void failedWritesReportAndKeepTheFile_data();
+    void failedWritesReportAndKeepTheFile();
+
+private:
+    QTemporaryDir m_dir;
+    FakeServices m_fakes;
+    std::unique_ptr<Mod1> m_files;
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+};
+
+void Mod1Test::init()
+{
+    m_fakes.messages.clear();
+    m_files = std::make_unique<Mod1>(m_fakes.messages, nullptr);
+}
+
+void Mod1Test::nextToken_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("rest");
+    QTest::newRow("no separator") << "anzio" << "anzio" << "";
+    QTest::newRow("one separator") << "anzio.bsp" << "anzio" << "bsp";
+    QTest::newRow("two separators") << "anzio.beta.bsp" << "anzio" << "beta.bsp";
+    QTest::newRow("leading separator") << ".bsp" << "" << "bsp";
+    QTest::newRow("empty") << "" << "" << "";
+}
+
+void Mod1Test::nextToken()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, token);
+    QFETCH(QString, rest);
+    QCOMPARE(NextToken(text, "."), token);
+    QCOMPARE(text, rest);
+}
+
+void Mod1Test::listRoundTripAppends()
+{
+    QListWidget saved;
+    saved.addItems({"Baker", "addbot 1 3 5 Baker", "Able"});
+    QVERIFY(m_files->SaveListBox(&saved, path("bots.txt")));
+    QCOMPARE(readBytes(path("bots.txt")), QByteArray("Baker\r\naddbot 1 3 5 Baker\r\nAble\r\n"));
+
+    QListWidget empty;
+    QVERIFY(m_files->LoadListBox(&empty, path("bots.txt")));
+    QCOMPARE(itemsOf(empty), itemsOf(saved));
+
+    QListWidget two;
+    two.addItems({"x", "y"});
+    QVERIFY(m_files->LoadListBox(&two, path("bots.txt")));
+    QCOMPARE(itemsOf(two), QStringList({"x", "y"}) + itemsOf(saved));
+    QVERIFY(m_fakes.messages.shown().isEmpty());
+
+    QListWidget none;
+    QVERIFY(m_files->SaveListBox(&none, path("empty.txt")));
+    QCOMPARE(readBytes(path("empty.txt")), QByteArray());
+}
+
+void Mod1Test::loadingMissingFileReportsOnceAndKeepsControl()
+{
+    QListWidget list;
+    list.addItem("kept");
+    QVERIFY(!m_files->LoadListBox(&list, path("missing.txt")));
+    QCOMPARE(itemsOf(list), QStringList{"kept"});
+
+    QPlainTextEdit box;
+    box.setPlainText("as designed");
+    QVERIFY(!m_files->LoadTextBox(&box, path("missing.txt")));
+    QCOMPARE(box.toPlainText(), QStringLiteral("as designed"));
+
+    QCOMPARE(m_fakes.messages.shown().size(), 2);
+    for (const Message& message : m_fakes.messages.shown()) {
+        QCOMPARE(message.text, QStringLiteral("File Not Found"));
+        QCOMPARE(message.title, QStringLiteral("Error"));
+        QCOMPARE(message.icon, MessageIcon::None);
+        QCOMPARE(message.buttons, MessageButtons::Ok);
+    }
+}
+
+void Mod1Test::comboLoadKeepsEditText()
+{
+    writeBytes(path("allied_names.txt"), "Baker\r\nAble,Dog\r\n");
+    QComboBox combo;
+    combo.setEditable(true);
+    combo.setEditText("typed");
+    QVERIFY(m_files->LoadComboBox(&combo, path("allied_names.txt")));
+    QCOMPARE(combo.count(), 3);
+    QCOMPARE(combo.itemText(2), QStringLiteral("Dog"));
+    QCOMPARE(combo.currentText(), QStringLiteral("typed"));
+}
+
+void Mod1Test::everyByteRoundTripsThroughLists()
+{
+    const QString line = everyPlainByte();
+    QListWidget saved;
+    saved.addItem(line);
+    QVERIFY(m_files->SaveListBox(&saved, path("bytes.txt")));
+    QCOMPARE(readBytes(path("bytes.txt")), line.toLatin1() + "\r\n");
+    QListWidget loaded;
+    QVERIFY(m_files->LoadListBox(&loaded, path("bytes.txt")));
+    QCOMPARE(itemsOf(loaded), QStringList{line});
+}
+
+void Mod1Test::everyByteRoundTripsThroughTextBoxes()
+{
+    const QByteArray file = everyPlainByte().toLatin1() + "\r\nsecond\r\n";
+    writeBytes(path("motd.txt"), file);
+    QPlainTextEdit box;
+    QVERIFY(m_files->LoadTextBox(&box, path("motd.txt")));
+    QCOMPARE(textBoxText(&box), QString::fromLatin1(file));
+    QVERIFY(m_files->SaveTextBox(&box, path("saved.txt")));
+    QCOMPARE(readBytes(path("saved.txt")), file + "\r\n");
+}
+
+void Mod1Test::blankFileIsFourBytes()
+{
+    writeBytes(path("bot.cfg"), "old content\r\n");
+    QVERIFY(m_files->BlankFile(path("bot.cfg")));
+    QCOMPARE(readBytes(path("bot.cfg")), QByteArray("  \r\n"));
+}
+
+void Mod1Test::textBoxOpenAndSaveAddsOneEmptyLine()
+{
+    writeBytes(path("motd.txt"), "one\r\ntwo");
+    QPlainTextEdit box;
+    QVERIFY(m_files->LoadTextBox(&box, path("motd.txt")));
+    QCOMPARE(textBoxText(&box), QStringLiteral("one\r\ntwo\r\n"));
+    QVERIFY(m_files->SaveTextBox(&box, path("motd.txt")));
+    QCOMPARE(readBytes(path("motd.txt")), QByteArray("one\r\ntwo\r\n\r\n"));
+    QVERIFY(m_files->LoadTextBox(&box, path("motd.txt")));
+    QVERIFY(m_files->SaveTextBox(&box, path("motd.txt")));
+    QCOMPARE(readBytes(path("motd.txt")), QByteArray("one\r\ntwo\r\n\r\n\r\n"));
+}
+
+void Mod1Test::emptyTextBoxSavesLineEnd()
+{
+    QPlainTextEdit box;
+    QVERIFY(m_files->SaveTextBox(&box, path("empty.txt")));
+    QCOMPARE(readBytes(path("empty.txt")), QByteArray("\r\n"));
+}
+
+void Mod1Test::failedWritesReportAndKeepTheFile_data()
+{
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<bool>("readOnly");
+    for (const char* procedure : {"SaveListBox", "BlankFile", "SaveTextBox"}) {
+        QTest::addRow("%s read-only file", procedure) << procedure << true;
+        QTest::addRow("%s missing folder", procedure) << procedure << false;
+    }
+}
+
+void Mod1Test::failedWritesReportAndKeepTheFile()
+{
+    QFETCH(QString, procedure);
+    QFETCH(bool, readOnly);
+    const QByteArray before = "precious\r\n";
+    QString target = path("missing-folder") + "\\file.txt";
+    if (readOnly) {
+        target = path(procedure + ".txt");
+        writeBytes(target, before);
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
+    }
+
+    QListWidget list;
+    list.addItem("new");
+    QPlainTextEdit box;
+    box.setPlainText("new");
+    bool written = true;
+    if (procedure == "SaveListBox")
+        written = m_files->SaveListBox(&list, target);
+    else if (procedure == "BlankFile")
+        written = m_files->BlankFile(target);
+    else
+        written = m_files->SaveTextBox(&box, target);
+
+    QVERIFY(!written);
+    QCOMPARE(m_fakes.messages.texts(), QStringList{"There has been a error!"});
+    QCOMPARE(m_fakes.messages.shown().first().title, QStringLiteral("Error"));
+    QCOMPARE(m_fakes.messages.shown().first().icon, MessageIcon::None);
+    if (readOnly)
+        QCOMPARE(readBytes(target), before);
+    else
+        QVERIFY(!QDir(path("missing-folder")).exists());
+}
+
+QTEST_MAIN(Mod1Test)
+#include "mod1_test.moc"
