@@ -42,6 +42,7 @@ private slots:
     void everyByteRoundTripsThroughLists();
     void everyByteRoundTripsThroughTextBoxes();
     void blankFileIsFourBytes();
+    void charactersBeyondEightBitsBecomeQuestionMarks();
     void textBoxOpenAndSaveAddsOneEmptyLine();
     void emptyTextBoxSavesLineEnd();
     void failedWritesReportAndKeepTheFile_data();
@@ -164,6 +165,14 @@ void Mod1Test::blankFileIsFourBytes()
     writeBytes(path("bot.cfg"), "old content\r\n");
     QVERIFY(m_files->BlankFile(path("bot.cfg")));
     QCOMPARE(readBytes(path("bot.cfg")), QByteArray("  \r\n"));
+}
+
+void Mod1Test::charactersBeyondEightBitsBecomeQuestionMarks()
+{
+    QListWidget list;
+    list.addItem(QString::fromUtf8("Jo\u00ebl \u03a9mega \u20ac"));
+    QVERIFY(m_files->SaveListBox(&list, path("names.txt")));
+    QCOMPARE(readBytes(path("names.txt")), QByteArray("Jo\xebl ?mega ?\r\n"));
 }
 
 void Mod1Test::textBoxOpenAndSaveAddsOneEmptyLine()
