@@ -1,0 +1,108 @@
+#include "editors/frmaddcommands.h"
+#include "editors_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+class AddCommandsEditorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheStoredLine();
+    void firstUseShowsAndStoresTheMarker();
+    void closing_data();
+    void closing();
+    void blanksAroundTheLineAreLostOnReadBack();
+};
+
+void AddCommandsEditorTest::showsTheStoredLine()
+{
+    EditorFixture fixture;
+    fixture.setting(QStringLiteral("AddCommands"), QStringLiteral("-nomaster -heapsize 256000"));
+
+    auto editor = openEditor<frmaddcommands>(fixture);
+
+    QCOMPARE(editor->objectName(), QStringLiteral("frmaddcommands"));
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Additional Commands"));
+    QCOMPARE(editor->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("Space Between Commands"));
+    QCOMPARE(editor->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+             QStringLiteral("Ex. -nomaster -heapsize 256000 -noipx  "));
+    QCOMPARE(control<QLineEdit>(editor.get(), "txtcommands")->text(), QStringLiteral("-nomaster -heapsize 256000"));
+}
+
+void AddCommandsEditorTest::firstUseShowsAndStoresTheMarker()
+{
+    EditorFixture fixture;
+    auto editor = openEditor<frmaddcommands>(fixture);
+    QCOMPARE(control<QLineEdit>(editor.get(), "txtcommands")->text(), QStringLiteral("oops...data not in file!"));
+
+    clickButton(editor.get(), "CancelButton");
+
+    QCOMPARE(readBytes(fixture.settingsFile()), QByteArray("[ZuravAre]\r\nAddcommands=oops...data not in file!\r\n"));
+}
+
+void AddCommandsEditorTest::closing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("updatesMainWindow");
+
+    QTest::newRow("OK") << "OK"
+                        << "-nomaster -noipx" << true;
+    QTest::newRow("Enter acts as OK") << "Enter"
+                                      << "-noipx" << true;
+    QTest::newRow("Cancel stores but keeps the run's line") << "Cancel"
+                                                            << "-nomaster -noipx" << false;
+    QTest::newRow("Cancel on a cleared box stores it empty") << "Cancel"
+                                                             << "" << false;
+    QTest::newRow("Escape acts as Cancel") << "Escape"
+                                           << "-noipx" << false;
+    QTest::newRow("close box acts as Cancel") << "close box"
+                                              << "-noipx" << false;
+}
+
+void AddCommandsEditorTest::closing()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, typed);
+    QFETCH(bool, updatesMainWindow);
+
+    EditorFixture fixture;
+    fixture.setting(QStringLiteral("AddCommands"), QStringLiteral("-old"));
+    fixture.values.additionalCommands = QStringLiteral("-old");
+    auto editor = openEditor<frmaddcommands>(fixture);
+    QLineEdit* box = control<QLineEdit>(editor.get(), "txtcommands");
+    box->setText(typed);
+
+    if (action == QLatin1String("OK"))
+        clickButton(editor.get(), "OKButton");
+    else if (action == QLatin1String("Cancel"))
+        clickButton(editor.get(), "CancelButton");
+    else if (action == QLatin1String("Enter"))
+        QTest::keyClick(box, Qt::Key_Return);
+    else if (action == QLatin1String("Escape"))
+        QTest::keyClick(box, Qt::Key_Escape);
+    else
+        editor->close();
+
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(fixture.stored(QStringLiteral("AddCommands")), typed);
+    QCOMPARE(fixture.values.additionalCommands, updatesMainWindow ? typed : QStringLiteral("-old"));
+}
+
+void AddCommandsEditorTest::blanksAroundTheLineAreLostOnReadBack()
+{
+    EditorFixture fixture;
+    auto editor = openEditor<frmaddcommands>(fixture);
+    control<QLineEdit>(editor.get(), "txtcommands")->setText(QStringLiteral("  -nomaster  "));
+    clickButton(editor.get(), "OKButton");
+    QCOMPARE(fixture.values.additionalCommands, QStringLiteral("  -nomaster  "));
+
+    auto reopened = openEditor<frmaddcommands>(fixture);
+
+    QCOMPARE(control<QLineEdit>(reopened.get(), "txtcommands")->text(), QStringLiteral("-nomaster"));
+}
+
+QTEST_MAIN(AddCommandsEditorTest)
+#include "editors_addcommands_test.moc"

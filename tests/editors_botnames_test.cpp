@@ -1,0 +1,124 @@
+#include "editors/frmbotnames.h"
+#include "editors_fixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+namespace {
+const QString AlliedFile = QStringLiteral("dod/zuravare/allied_names.txt");
+const QString AxisFile = QStringLiteral("dod/zuravare/axis_names.txt");
+} // namespace
+
+class BotNamesEditorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensBothFiles();
+    void eachOpenAndSaveAddsOneEmptyLineToEachFile();
+    void missingAlliedFileLeavesItsBoxEmpty();
+    void okAsks_data();
+    void okAsks();
+    void oneUnwritableFileStillSavesTheOther();
+};
+
+void BotNamesEditorTest::opensBothFiles()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.writeGameFile(AlliedFile, "Miller\r\nReiben\r\n");
+    fixture.writeGameFile(AxisFile, "Steiner");
+
+    auto editor = openEditor<frmbotnames>(fixture);
+
+    QCOMPARE(editor->objectName(), QStringLiteral("frmbotnames"));
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Edit Bot Names"));
+    QCOMPARE(editor->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Allied"));
+    QCOMPARE(editor->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Axis"));
+    QCOMPARE(textBoxText(control<QPlainTextEdit>(editor.get(), "txtallied")), QStringLiteral("Miller\r\nReiben\r\n"));
+    QCOMPARE(textBoxText(control<QPlainTextEdit>(editor.get(), "txtaxis")), QStringLiteral("Steiner\r\n"));
+    QCOMPARE(fixture.fakes.messages.texts(), QStringList());
+}
+
+void BotNamesEditorTest::eachOpenAndSaveAddsOneEmptyLineToEachFile()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.writeGameFile(AlliedFile, "Miller\r\n");
+    fixture.writeGameFile(AxisFile, "Steiner\r\n");
+
+    clickButton(openEditor<frmbotnames>(fixture).get(), "Command1");
+
+    QCOMPARE(fixture.gameFile(AlliedFile), QByteArray("Miller\r\n\r\n"));
+    QCOMPARE(fixture.gameFile(AxisFile), QByteArray("Steiner\r\n\r\n"));
+}
+
+void BotNamesEditorTest::missingAlliedFileLeavesItsBoxEmpty()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.writeGameFile(AxisFile, "Steiner\r\n");
+    auto editor = openEditor<frmbotnames>(fixture);
+
+    QCOMPARE(fixture.fakes.messages.texts(), QStringList{"File Not Found"});
+    QVERIFY(control<QPlainTextEdit>(editor.get(), "txtallied")->toPlainText().isEmpty());
+    QCOMPARE(textBoxText(control<QPlainTextEdit>(editor.get(), "txtaxis")), QStringLiteral("Steiner\r\n"));
+
+    control<QPlainTextEdit>(editor.get(), "txtallied")->setPlainText(QStringLiteral("Miller"));
+    clickButton(editor.get(), "Command1");
+
+    QCOMPARE(fixture.gameFile(AlliedFile), QByteArray("Miller\r\n"));
+    QVERIFY(editor->isVisible());
+}
+
+void BotNamesEditorTest::okAsks_data()
+{
+    QTest::addColumn<bool>("answerYes");
+    QTest::newRow("Yes saves both files") << true;
+    QTest::newRow("No saves nothing") << false;
+}
+
+void BotNamesEditorTest::okAsks()
+{
+    QFETCH(bool, answerYes);
+
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.writeGameFile(AlliedFile, "Miller\r\n");
+    fixture.writeGameFile(AxisFile, "Steiner\r\n");
+    fixture.fakes.messages.answerNext(answerYes ? MessageAnswer::Yes : MessageAnswer::No);
+    auto editor = openEditor<frmbotnames>(fixture);
+    control<QPlainTextEdit>(editor.get(), "txtallied")->setPlainText(QStringLiteral("Upham"));
+    control<QPlainTextEdit>(editor.get(), "txtaxis")->setPlainText(QStringLiteral("Kessler"));
+
+    clickButton(editor.get(), "OKButton");
+
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(fixture.fakes.messages.texts(), QStringList{"Save Bot Names?"});
+    QCOMPARE(fixture.fakes.messages.shown().first().title, QStringLiteral("RirezEde Rudeve"));
+    QCOMPARE(fixture.gameFile(AlliedFile), answerYes ? QByteArray("Upham\r\n") : QByteArray("Miller\r\n"));
+    QCOMPARE(fixture.gameFile(AxisFile), answerYes ? QByteArray("Kessler\r\n") : QByteArray("Steiner\r\n"));
+}
+
+void BotNamesEditorTest::oneUnwritableFileStillSavesTheOther()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    QVERIFY(QDir().mkpath(fixture.gamePath(AlliedFile))); // a folder, not a file
+    fixture.writeGameFile(AxisFile, "Steiner\r\n");
+    fixture.fakes.messages.answerNext(MessageAnswer::Yes);
+    auto editor = openEditor<frmbotnames>(fixture);
+    control<QPlainTextEdit>(editor.get(), "txtallied")->setPlainText(QStringLiteral("typed"));
+
+    clickButton(editor.get(), "OKButton");
+
+    QCOMPARE(fixture.fakes.messages.texts(),
+             (QStringList{"File Not Found", "Save Bot Names?", "There has been a error!"}));
+    QVERIFY(editor->isVisible());
+    QCOMPARE(control<QPlainTextEdit>(editor.get(), "txtallied")->toPlainText(), QStringLiteral("typed"));
+    QCOMPARE(fixture.gameFile(AxisFile), QByteArray("Steiner\r\n\r\n"));
+}
+
+QTEST_MAIN(BotNamesEditorTest)
+#include "editors_botnames_test.moc"

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/FileListBox.h"
+#include "core/LoaderContext.h"
+#include "core/MainControls.h"
+#include "core/RunValues.h"
+#include "settings/Mod1.h"
+#include "support/FakeServices.h"
+#include "support/ModalDialogs.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <QWidget>
+
+#include <memory>
+
+// A game folder in a temporary directory, a settings file beside it that points at it, and the
+// parts of the main window the editors work with.
+struct EditorFixture {
+    QTemporaryDir folder;
+    FakeServices fakes;
+    QWidget window;
+    FileListBox File1{QStringLiteral("*.bsp"), &window};
+    QListWidget lstcurrentmapcycle{&window};
+    MainControls controls;
+    RunValues values;
+    Mod1 files{fakes.messages, &window};
+    LoaderContext context{controls, values, fakes.services, files, &window, {}};
+
+    EditorFixture()
+    {
+        controls.File1 = &File1;
+        controls.lstcurrentmapcycle = &lstcurrentmapcycle;
+        values.settingsFilePath = settingsFile();
+        values.gameFolder = gameFolder();
+        values.gameDataFolder = gameFolder() + QStringLiteral("dod\\");
+    }
+
+    // The game folder as the settings file holds it; names are appended to it directly.
+    QString gameFolder() const { return folder.path() + QLatin1Char('/'); }
+    QString settingsFile() const { return folder.path() + QStringLiteral("/zorvobotloader.ini"); }
+    // A file or folder of the game, named with "/" separators.
+    QString gamePath(const QString& relative) const { return gameFolder() + relative; }
+
+    void storeGameFolder() { setting(QStringLiteral("AppPath"), gameFolder()); }
+    void setting(const QString& key, const QString& value)
+    {
+        WriteINI(QStringLiteral("ZuravAre"), key, value, settingsFile());
+    }
+    QString stored(const QString& key, const QString& missing = QStringLiteral("<missing>")) const
+    {
+        return ReadINI(QStringLiteral("Zuravare"), key, missing, settingsFile());
+    }
+    void writeGameFile(const QString& relative, const QByteArray& bytes) { writeBytes(gamePath(relative), bytes); }
+    QByteArray gameFile(const QString& relative) const { return readBytes(gamePath(relative)); }
+};
+
+// An editor opened on the fixture's main window and shown, as the menu would open it.
+template <typename Editor> std::unique_ptr<Editor> openEditor(EditorFixture& fixture)
+{
+    auto editor = std::make_unique<Editor>(fixture.context, &fixture.window);
+    editor->show();
+    if (!QTest::qWaitForWindowExposed(editor.get()))
+        qWarning("%s was not shown", qPrintable(editor->objectName()));
+    return editor;
+}
+
+// Clicks a dialog's button by its control name, after checking that it is there and enabled.
+inline void clickButton(QWidget* dialog, const char* buttonName)
+{
+    auto* button = dialog->findChild<QPushButton*>(QLatin1String(buttonName));
+    QVERIFY2(button && button->isEnabled(), buttonName);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A child control by name; a missing one ends the test program with the name.
+template <typename Control> Control* control(QWidget* dialog, const char* name)
+{
+    auto* found = dialog->findChild<Control*>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// The messages shown hold only the editor's save question, or nothing when it was not asked.
+inline void verifySaveQuestion(const FakeMessageService& messages, bool asked, const QString& question)
+{
+    const QList<Message>& shown = messages.shown();
+    QCOMPARE(shown.size(), asked ? 1 : 0);
+    if (!asked)
+        return;
+    QCOMPARE(shown[0].text, question);
+    QCOMPARE(shown[0].title, QStringLiteral("RirezEde Rudeve"));
+    QCOMPARE(shown[0].icon, MessageIcon::Information);
+    QCOMPARE(shown[0].buttons, MessageButtons::YesNo);
+}

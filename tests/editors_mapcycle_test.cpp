@@ -1,0 +1,311 @@
+#include "core/ListItems.h"
+#include "editors/frmmapcycle.h"
+#include "editors_fixture.h"
+
+#include <QDir>
+#include <QtTest>
+
+class MapCycleEditorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensWithStartMapThenCycleFile();
+    void listsMapsAndWaypointsWithoutRegardToCase();
+    void missingFoldersGiveEmptyLists();
+    void addAllTwiceListsEveryMapTwice();
+    void addTakesTheSelectedMapsName_data();
+    void addTakesTheSelectedMapsName();
+    void removeTakesEverySelectedEntry();
+    void randomizeUsesOneDraw();
+    void closing_data();
+    void closing();
+    void onlyTheStartMapSavesAnEmptyFile();
+    void emptyCycleSavesEmptyStartMapAndFile();
+    void noStoredStartMapOpensAndSavesEmpty();
+    void unwritableCycleFileKeepsTheDialogOpen();
+};
+
+void MapCycleEditorTest::opensWithStartMapThenCycleFile()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.values.startMap = QStringLiteral("flash");
+    fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "anzio\r\ncaen,avalanche\r\n\"kalt\"\r\n");
+
+    auto editor = openEditor<frmmapcycle>(fixture);
+
+    QCOMPARE(editor->objectName(), QStringLiteral("frmmapcycle"));
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Map Cycle Editor"));
+    QCOMPARE(itemTexts(control<QListWidget>(editor.get(), "lstmaps")),
+             (QStringList{"flash", "anzio", "caen", "avalanche", "kalt"}));
+    QCOMPARE(fixture.fakes.messages.texts(), QStringList());
+}
+
+void MapCycleEditorTest::listsMapsAndWaypointsWithoutRegardToCase()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "");
+    for (const char* name : {"caen.bsp", "AVALANCHE.BSP", "anzio.beta.bsp", "notes.txt"})
+        fixture.writeGameFile(QStringLiteral("dod/maps/") + QLatin1String(name), "x");
+    for (const char* name : {"anzio.wpt", "Caen.WPT", "anzio.bsp"})
+        fixture.writeGameFile(QStringLiteral("dod/zuravare/waypoints/") + QLatin1String(name), "x");
+    QVERIFY(fixture.File1.setPath(fixture.gameFolder() + QStringLiteral("dod\\maps\\")));
+
+    auto editor = openEditor<frmmapcycle>(fixture);
+
+    QCOMPARE(itemTexts(control<QListWidget>(editor.get(), "FileMaps")),
+             (QStringList{"anzio.beta.bsp", "AVALANCHE.BSP", "caen.bsp"}));
+    QCOMPARE(itemTexts(control<QListWidget>(editor.get(), "filewaypoint")), (QStringList{"anzio.wpt", "Caen.WPT"}));
+}
+
+void MapCycleEditorTest::missingFoldersGiveEmptyLists()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "anzio\r\n");
+    fixture.writeGameFile(QStringLiteral("dod/maps/anzio.bsp"), "x");
+    QVERIFY(fixture.File1.setPath(fixture.gameFolder() + QStringLiteral("dod\\maps\\")));
+    QVERIFY(QDir(fixture.gamePath(QStringLiteral("dod/maps"))).removeRecursively());
+
+    auto editor = openEditor<frmmapcycle>(fixture);
+
+    QCOMPARE(control<QListWidget>(editor.get(), "FileMaps")->count(), 0);
+    QCOMPARE(control<QListWidget>(editor.get(), "filewaypoint")->count(), 0);
+    QCOMPARE(itemTexts(control<QListWidget>(editor.get(), "lstmaps")), (QStringList{"", "anzio"}));
+    QCOMPARE(fixture.fakes.messages.texts(), QStringList());
+}
+
+void MapCycleEditorTest::addAllTwiceListsEveryMapTwice()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.values.startMap = QStringLiteral("flash");
+    fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "");
+    for (const char* name : {"anzio.beta.bsp", "caen.bsp", "flash"})
+        fixture.writeGameFile(QStringLiteral("dod/maps/") + QLatin1String(name), "x");
+    QVERIFY(fixture.File1.setPath(fixture.gameFolder() + QStringLiteral("dod\\maps\\")));
+    auto editor = openEditor<frmmapcycle>(fixture);
+
+    clickButton(editor.get(), "Command8");
+    clickButton(editor.get(), "Command8");
+
+    QCOMPARE(itemTexts(control<QListWidget>(editor.get(), "lstmaps")),
+             (QStringList{"flash", "anzio", "caen", "anzio", "caen"}));
+}
+
+void MapCycleEditorTest::addTakesTheSelectedMapsName_data()
+{
+    QTest::addColumn<int>("selectedMap");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<QString>("added");
+
+    QTest::newRow("name up to the first dot") << 0 << false << "anzio";
+    QTest::newRow("double-click adds") << 1 << true << "caen";
+    QTest::newRow("nothing selected adds an empty entry") << -1 << false << "";
+}
+
+void MapCycleEditorTest::addTakesTheSelectedMapsName()
+{
+    QFETCH(int, selectedMap);
+    QFETCH(bool, doubleClick);
+    QFETCH(QString, added);
+
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "");
+    for (const char* name : {"anzio.beta.bsp", "caen.bsp"})
+        fixture.writeGameFile(QStringLiteral("dod/maps/") + QLatin1String(name), "x");
+    QVERIFY(fixture.File1.setPath(fixture.gameFolder() + QStringLiteral("dod\\maps\\")));
+    auto editor = openEditor<frmmapcycle>(fixture);
+    QListWidget* maps = control<QListWidget>(editor.get(), "FileMaps");
+    if (selectedMap >= 0)
+        maps->setCurrentRow(selectedMap);
+
+    if (doubleClick) {
+        const QRect place = maps->visualItemRect(maps->item(selectedMap));
+        QTest::mouseClick(maps->viewport(), Qt::LeftButton, {}, place.center());
+        QTest::mouseDClick(maps->viewport(), Qt::LeftButton, {}, place.center());
+    } else {
+        clickButton(editor.get(), "Command2");
+    }
+
+    QCOMPARE(itemTexts(control<QListWidget>(editor.get(), "lstmaps")), (QStringList{"", added}));
+}
+
+void MapCycleEditorTest::removeTakesEverySelectedEntry()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.values.startMap = QStringLiteral("s");
+    fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "a\r\nb\r\nc\r\nd\r\n");
+    auto editor = openEditor<frmmapcycle>(fixture);
+    QListWidget* cycle = control<QListWidget>(editor.get(), "lstmaps");
+    for (int row : {0, 2, 4})
+        cycle->item(row)->setSelected(true);
+
+    clickButton(editor.get(), "Command3");
+    QCOMPARE(itemTexts(cycle), (QStringList{"a", "c"}));
+
+    clickButton(editor.get(), "Command4");
+    QCOMPARE(cycle->count(), 0);
+}
+
+void MapCycleEditorTest::randomizeUsesOneDraw()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.values.startMap = QStringLiteral("A");
+    fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "B\r\nC\r\nD\r\n");
+    fixture.fakes.random.setNumbers({0.5f}); // 3 x 0.5 = 1.5, so every entry goes to position 2
+    auto editor = openEditor<frmmapcycle>(fixture);
+
+    clickButton(editor.get(), "Command7");
+
+    QCOMPARE(itemTexts(control<QListWidget>(editor.get(), "lstmaps")), (QStringList{"B", "A", "D", "C"}));
+}
+
+void MapCycleEditorTest::closing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("mainWindowUpdated");
+    QTest::addColumn<bool>("staysOpen");
+
+    QTest::newRow("Save saves and stays open") << "Save" << false << false << true << false << true;
+    QTest::newRow("OK, Yes saves and updates the main window") << "OK" << true << true << true << true << false;
+    QTest::newRow("OK, No closes without saving") << "OK" << false << true << false << false << false;
+    QTest::newRow("Enter acts as OK") << "Enter" << true << true << true << true << false;
+    QTest::newRow("Cancel closes without saving") << "Cancel" << false << false << false << false << false;
+    QTest::newRow("Escape acts as Cancel") << "Escape" << false << false << false << false << false;
+    QTest::newRow("close box acts as Cancel") << "close box" << false << false << false << false << false;
+}
+
+void MapCycleEditorTest::closing()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, answerYes);
+    QFETCH(bool, asked);
+    QFETCH(bool, saved);
+    QFETCH(bool, mainWindowUpdated);
+    QFETCH(bool, staysOpen);
+
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.setting(QStringLiteral("FirstMap"), QStringLiteral("old"));
+    fixture.values.startMap = QStringLiteral("old");
+    fixture.lstcurrentmapcycle.addItem(QStringLiteral("was"));
+    fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "b\r\nc\r\n");
+    fixture.fakes.messages.answerNext(answerYes ? MessageAnswer::Yes : MessageAnswer::No);
+    auto editor = openEditor<frmmapcycle>(fixture);
+    QListWidget* cycle = control<QListWidget>(editor.get(), "lstmaps");
+    cycle->setCurrentRow(2);
+    clickButton(editor.get(), "Command5");
+    clickButton(editor.get(), "Command5"); // "c" becomes the start map
+    QCOMPARE(itemTexts(cycle), (QStringList{"c", "old", "b"}));
+
+    if (action == QLatin1String("Save"))
+        clickButton(editor.get(), "Command1");
+    else if (action == QLatin1String("OK"))
+        clickButton(editor.get(), "OKButton");
+    else if (action == QLatin1String("Cancel"))
+        clickButton(editor.get(), "CancelButton");
+    else if (action == QLatin1String("Enter"))
+        QTest::keyClick(cycle, Qt::Key_Return);
+    else if (action == QLatin1String("Escape"))
+        QTest::keyClick(cycle, Qt::Key_Escape);
+    else
+        editor->close();
+
+    QCOMPARE(editor->isVisible(), staysOpen);
+    QCOMPARE(itemTexts(cycle), (QStringList{"c", "old", "b"}));
+    QCOMPARE(fixture.stored(QStringLiteral("FirstMap")), saved ? QStringLiteral("c") : QStringLiteral("old"));
+    QCOMPARE(fixture.gameFile(QStringLiteral("dod/mapcycle.txt")),
+             saved ? QByteArray("old\r\nb\r\n") : QByteArray("b\r\nc\r\n"));
+    QCOMPARE(fixture.values.startMap, mainWindowUpdated ? QStringLiteral("c") : QStringLiteral("old"));
+    QCOMPARE(itemTexts(&fixture.lstcurrentmapcycle),
+             (mainWindowUpdated ? QStringList{"old", "b"} : QStringList{"was"}));
+
+    verifySaveQuestion(fixture.fakes.messages, asked, QStringLiteral("Save Map Cycle?"));
+}
+
+void MapCycleEditorTest::onlyTheStartMapSavesAnEmptyFile()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.values.startMap = QStringLiteral("anzio");
+    fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "");
+    auto editor = openEditor<frmmapcycle>(fixture);
+
+    clickButton(editor.get(), "Command1");
+
+    QCOMPARE(fixture.stored(QStringLiteral("FirstMap")), QStringLiteral("anzio"));
+    QVERIFY(QFile::exists(fixture.gamePath(QStringLiteral("dod/mapcycle.txt"))));
+    QCOMPARE(fixture.gameFile(QStringLiteral("dod/mapcycle.txt")), QByteArray());
+    QCOMPARE(itemTexts(control<QListWidget>(editor.get(), "lstmaps")), QStringList{"anzio"});
+}
+
+void MapCycleEditorTest::emptyCycleSavesEmptyStartMapAndFile()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.setting(QStringLiteral("FirstMap"), QStringLiteral("old"));
+    fixture.values.startMap = QStringLiteral("old");
+    fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "a\r\n");
+    fixture.fakes.messages.answerNext(MessageAnswer::Yes);
+    auto editor = openEditor<frmmapcycle>(fixture);
+
+    clickButton(editor.get(), "Command4");
+    clickButton(editor.get(), "OKButton");
+
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(fixture.stored(QStringLiteral("FirstMap")), QString());
+    QCOMPARE(fixture.gameFile(QStringLiteral("dod/mapcycle.txt")), QByteArray());
+    QCOMPARE(fixture.values.startMap, QString());
+    QCOMPARE(fixture.lstcurrentmapcycle.count(), 0);
+}
+
+void MapCycleEditorTest::noStoredStartMapOpensAndSavesEmpty()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "a\r\n");
+    auto editor = openEditor<frmmapcycle>(fixture);
+    QCOMPARE(itemTexts(control<QListWidget>(editor.get(), "lstmaps")), (QStringList{"", "a"}));
+
+    clickButton(editor.get(), "Command1");
+
+    QCOMPARE(fixture.stored(QStringLiteral("FirstMap")), QString());
+    QCOMPARE(fixture.gameFile(QStringLiteral("dod/mapcycle.txt")), QByteArray("a\r\n"));
+}
+
+void MapCycleEditorTest::unwritableCycleFileKeepsTheDialogOpen()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.values.startMap = QStringLiteral("old");
+    fixture.lstcurrentmapcycle.addItem(QStringLiteral("was"));
+    QVERIFY(QDir().mkpath(fixture.gamePath(QStringLiteral("dod/mapcycle.txt")))); // a folder, not a file
+    fixture.fakes.messages.answerNext(MessageAnswer::Yes);
+    auto editor = openEditor<frmmapcycle>(fixture);
+    QListWidget* cycle = control<QListWidget>(editor.get(), "lstmaps");
+    cycle->addItem(QStringLiteral("anzio"));
+    cycle->setCurrentRow(1);
+    clickButton(editor.get(), "Command5");
+
+    clickButton(editor.get(), "OKButton");
+
+    QCOMPARE(fixture.fakes.messages.texts(),
+             (QStringList{"File Not Found", "Save Map Cycle?", "There has been a error!"}));
+    QCOMPARE(fixture.fakes.messages.shown().last().title, QStringLiteral("Error"));
+    QVERIFY(editor->isVisible());
+    QCOMPARE(itemTexts(cycle), (QStringList{"anzio", "old"}));
+    QCOMPARE(fixture.stored(QStringLiteral("FirstMap")), QStringLiteral("anzio"));
+    QCOMPARE(fixture.values.startMap, QStringLiteral("old"));
+    QCOMPARE(itemTexts(&fixture.lstcurrentmapcycle), QStringList{"was"});
+}
+
+QTEST_MAIN(MapCycleEditorTest)
+#include "editors_mapcycle_test.moc"

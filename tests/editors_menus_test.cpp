@@ -1,0 +1,124 @@
+#include "core/ClickableLabel.h"
+#include "editors/EditorMenus.h"
+#include "editors_fixture.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+// The main window's menu items and "Map Cycle" tab, wired to the editors.
+struct MenuFixture : EditorFixture {
+    QAction mnumapcycleeditor{&window};
+    QAction mnuAddcommands{&window};
+    QAction mnumotd{&window};
+    QAction mnueditbotnames{&window};
+    ClickableLabel Label53{QStringLiteral("Map Cycle"), &window};
+
+    MenuFixture()
+    {
+        controls.mnumapcycleeditor = &mnumapcycleeditor;
+        controls.mnuAddcommands = &mnuAddcommands;
+        controls.mnumotd = &mnumotd;
+        controls.mnueditbotnames = &mnueditbotnames;
+        controls.Label53 = &Label53;
+        storeGameFolder();
+    }
+
+    void open(const QString& opener)
+    {
+        if (opener == QLatin1String("Label53"))
+            QTest::mouseClick(&Label53, Qt::LeftButton);
+        else
+            window.findChild<QAction*>(opener, Qt::FindDirectChildrenOnly)->trigger();
+    }
+};
+
+class EditorMenusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensItsEditorModally_data();
+    void opensItsEditorModally();
+    void everyOpeningReadsTheFileAfresh();
+};
+
+void EditorMenusTest::opensItsEditorModally_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("formName");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("Map Cycle Editor") << "mnumapcycleeditor"
+                                      << "frmmapcycle"
+                                      << "Map Cycle Editor";
+    QTest::newRow("Map Cycle tab") << "Label53"
+                                   << "frmmapcycle"
+                                   << "Map Cycle Editor";
+    QTest::newRow("Additional Commands") << "mnuAddcommands"
+                                         << "frmaddcommands"
+                                         << "Additional Commands";
+    QTest::newRow("Change MOTD") << "mnumotd"
+                                 << "frmmotd"
+                                 << "Change MOTD";
+    QTest::newRow("Edit Bot Names") << "mnueditbotnames"
+                                    << "frmbotnames"
+                                    << "Edit Bot Names";
+}
+
+void EditorMenusTest::opensItsEditorModally()
+{
+    QFETCH(QString, opener);
+    QFETCH(QString, formName);
+    QFETCH(QString, caption);
+
+    MenuFixture fixture;
+    fixture.mnumapcycleeditor.setObjectName(QStringLiteral("mnumapcycleeditor"));
+    fixture.mnuAddcommands.setObjectName(QStringLiteral("mnuAddcommands"));
+    fixture.mnumotd.setObjectName(QStringLiteral("mnumotd"));
+    fixture.mnueditbotnames.setObjectName(QStringLiteral("mnueditbotnames"));
+    EditorMenus menus(fixture.context, &fixture.window);
+
+    QString shownName;
+    QString shownCaption;
+    QWidget* shownParent = nullptr;
+    auto handled = whenModalShown([&](QWidget* modal) {
+        shownName = modal->objectName();
+        shownCaption = modal->windowTitle();
+        shownParent = modal->parentWidget();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    fixture.open(opener);
+
+    QVERIFY(*handled);
+    QCOMPARE(shownName, formName);
+    QCOMPARE(shownCaption, caption);
+    QCOMPARE(shownParent, &fixture.window);
+    QCOMPARE(fixture.window.findChildren<QDialog*>().size(), 0);
+}
+
+void EditorMenusTest::everyOpeningReadsTheFileAfresh()
+{
+    MenuFixture fixture;
+    fixture.mnumotd.setObjectName(QStringLiteral("mnumotd"));
+    EditorMenus menus(fixture.context, &fixture.window);
+    QStringList shownTexts;
+    const auto readAndClose = [&](QWidget* modal) {
+        shownTexts.append(modal->findChild<QPlainTextEdit*>(QStringLiteral("txtmotd"))->toPlainText());
+        static_cast<QDialog*>(modal)->reject();
+    };
+
+    fixture.writeGameFile(QStringLiteral("dod/motd.txt"), "first\r\n");
+    auto firstShown = whenModalShown(readAndClose);
+    fixture.open(QStringLiteral("mnumotd"));
+    QVERIFY(*firstShown);
+    fixture.writeGameFile(QStringLiteral("dod/motd.txt"), "second\r\n");
+    auto secondShown = whenModalShown(readAndClose);
+    fixture.open(QStringLiteral("mnumotd"));
+    QVERIFY(*secondShown);
+
+    QCOMPARE(shownTexts, (QStringList{"first\n", "second\n"}));
+}
+
+QTEST_MAIN(EditorMenusTest)
+#include "editors_menus_test.moc"

@@ -1,0 +1,147 @@
+#include "editors/frmmotd.h"
+#include "editors_fixture.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+class MotdEditorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensTheFileLineByLine();
+    void eachOpenAndSaveAddsOneEmptyLine();
+    void emptyBoxSavesOnlyALineEnd();
+    void missingFileOpensEmptyAndSavingCreatesIt();
+    void closing_data();
+    void closing();
+    void unwritableFileKeepsTheDialogOpen();
+};
+
+void MotdEditorTest::opensTheFileLineByLine()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.writeGameFile(QStringLiteral("dod/motd.txt"), "Welcome\r\nNo camping");
+
+    auto editor = openEditor<frmmotd>(fixture);
+
+    QCOMPARE(editor->objectName(), QStringLiteral("frmmotd"));
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Change MOTD"));
+    QCOMPARE(editor->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Change and Press Save"));
+    QCOMPARE(textBoxText(control<QPlainTextEdit>(editor.get(), "txtmotd")),
+             QStringLiteral("Welcome\r\nNo camping\r\n"));
+    QCOMPARE(fixture.fakes.messages.texts(), QStringList());
+}
+
+void MotdEditorTest::eachOpenAndSaveAddsOneEmptyLine()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.writeGameFile(QStringLiteral("dod/motd.txt"), "one\r\ntwo\r\n");
+
+    clickButton(openEditor<frmmotd>(fixture).get(), "Command1");
+    QCOMPARE(fixture.gameFile(QStringLiteral("dod/motd.txt")), QByteArray("one\r\ntwo\r\n\r\n"));
+
+    clickButton(openEditor<frmmotd>(fixture).get(), "Command1");
+    QCOMPARE(fixture.gameFile(QStringLiteral("dod/motd.txt")), QByteArray("one\r\ntwo\r\n\r\n\r\n"));
+}
+
+void MotdEditorTest::emptyBoxSavesOnlyALineEnd()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.writeGameFile(QStringLiteral("dod/motd.txt"), "old text\r\n");
+    auto editor = openEditor<frmmotd>(fixture);
+
+    control<QPlainTextEdit>(editor.get(), "txtmotd")->clear();
+    clickButton(editor.get(), "Command1");
+
+    QCOMPARE(fixture.gameFile(QStringLiteral("dod/motd.txt")), QByteArray("\r\n"));
+}
+
+void MotdEditorTest::missingFileOpensEmptyAndSavingCreatesIt()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    QVERIFY(QDir().mkpath(fixture.gamePath(QStringLiteral("dod"))));
+    auto editor = openEditor<frmmotd>(fixture);
+    QCOMPARE(fixture.fakes.messages.texts(), QStringList{"File Not Found"});
+    QCOMPARE(fixture.fakes.messages.shown().first().title, QStringLiteral("Error"));
+    QVERIFY(control<QPlainTextEdit>(editor.get(), "txtmotd")->toPlainText().isEmpty());
+
+    control<QPlainTextEdit>(editor.get(), "txtmotd")->setPlainText(QStringLiteral("Have fun"));
+    clickButton(editor.get(), "Command1");
+
+    QCOMPARE(fixture.gameFile(QStringLiteral("dod/motd.txt")), QByteArray("Have fun\r\n"));
+}
+
+void MotdEditorTest::closing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("staysOpen");
+
+    QTest::newRow("Save saves and stays open") << "Save" << false << false << true << true;
+    QTest::newRow("OK, Yes saves and closes") << "OK" << true << true << true << false;
+    QTest::newRow("OK, No closes without saving") << "OK" << false << true << false << false;
+    QTest::newRow("Cancel closes without saving") << "Cancel" << false << false << false << false;
+    QTest::newRow("Escape acts as Cancel") << "Escape" << false << false << false << false;
+    QTest::newRow("close box acts as Cancel") << "close box" << false << false << false << false;
+}
+
+void MotdEditorTest::closing()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, answerYes);
+    QFETCH(bool, asked);
+    QFETCH(bool, saved);
+    QFETCH(bool, staysOpen);
+
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.writeGameFile(QStringLiteral("dod/motd.txt"), "old\r\n");
+    fixture.fakes.messages.answerNext(answerYes ? MessageAnswer::Yes : MessageAnswer::No);
+    auto editor = openEditor<frmmotd>(fixture);
+    QPlainTextEdit* box = control<QPlainTextEdit>(editor.get(), "txtmotd");
+    box->setPlainText(QStringLiteral("new\nlines"));
+
+    if (action == QLatin1String("Save"))
+        clickButton(editor.get(), "Command1");
+    else if (action == QLatin1String("OK"))
+        clickButton(editor.get(), "OKButton");
+    else if (action == QLatin1String("Cancel"))
+        clickButton(editor.get(), "CancelButton");
+    else if (action == QLatin1String("Escape"))
+        QTest::keyClick(box, Qt::Key_Escape);
+    else
+        editor->close();
+
+    QCOMPARE(editor->isVisible(), staysOpen);
+    QCOMPARE(fixture.gameFile(QStringLiteral("dod/motd.txt")),
+             saved ? QByteArray("new\r\nlines\r\n") : QByteArray("old\r\n"));
+    verifySaveQuestion(fixture.fakes.messages, asked, QStringLiteral("Save MOTD?"));
+}
+
+void MotdEditorTest::unwritableFileKeepsTheDialogOpen()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    QVERIFY(QDir().mkpath(fixture.gamePath(QStringLiteral("dod/motd.txt")))); // a folder, not a file
+    fixture.fakes.messages.answerNext(MessageAnswer::Yes);
+    auto editor = openEditor<frmmotd>(fixture);
+    control<QPlainTextEdit>(editor.get(), "txtmotd")->setPlainText(QStringLiteral("typed"));
+
+    clickButton(editor.get(), "OKButton");
+
+    QCOMPARE(fixture.fakes.messages.texts(), (QStringList{"File Not Found", "Save MOTD?", "There has been a error!"}));
+    QCOMPARE(fixture.fakes.messages.shown().last().title, QStringLiteral("Error"));
+    QVERIFY(editor->isVisible());
+    QCOMPARE(control<QPlainTextEdit>(editor.get(), "txtmotd")->toPlainText(), QStringLiteral("typed"));
+}
+
+QTEST_MAIN(MotdEditorTest)
+#include "editors_motd_test.moc"
