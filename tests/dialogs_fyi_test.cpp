@@ -1,0 +1,106 @@
+#include "core/RunValues.h"
+#include "dialogs/frmFYI.h"
+#include "platform/FileSystemPath.h"
+#include "settings/Mod1.h"
+#include "support/ModalDialogs.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class FyiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void okWritesWhetherTicked_data();
+    void okWritesWhetherTicked();
+    void closeBoxWritesNothing();
+    void picturesFromProgramFolder_data();
+    void picturesFromProgramFolder();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_programFolder;
+    RunValues m_values;
+};
+
+void FyiTest::init()
+{
+    m_programFolder = std::make_unique<QTemporaryDir>();
+    m_values.programFolder = m_programFolder->path();
+    m_values.settingsFilePath = m_values.programFolder + QStringLiteral("\\zorvobotloader.ini");
+}
+
+void FyiTest::okWritesWhetherTicked_data()
+{
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QByteArray>("settings");
+
+    QTest::newRow("not ticked") << false << QByteArray("[Zuravare]\r\nterm=0\r\n");
+    QTest::newRow("ticked") << true << QByteArray("[Zuravare]\r\nterm=1\r\n");
+}
+
+void FyiTest::okWritesWhetherTicked()
+{
+    QFETCH(bool, ticked);
+    QFETCH(QByteArray, settings);
+
+    frmFYI notice(m_values);
+    notice.show();
+    auto* chkterm = notice.findChild<QCheckBox*>(QStringLiteral("chkterm"));
+    QVERIFY(chkterm);
+    QVERIFY(!chkterm->isChecked());
+    if (ticked)
+        QTest::mouseClick(chkterm, Qt::LeftButton);
+    QTest::mouseClick(notice.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+
+    QVERIFY(!notice.isVisible());
+    QCOMPARE(readBytes(toFileSystemPath(m_values.settingsFilePath)), settings);
+}
+
+void FyiTest::closeBoxWritesNothing()
+{
+    const QByteArray before("[ZuravAre]\r\nterm=0\r\nAppPath=C:\\Sierra\\Half-Life\\\r\n");
+    writeBytes(toFileSystemPath(m_values.settingsFilePath), before);
+    frmFYI notice(m_values);
+    notice.show();
+    QTest::mouseClick(notice.findChild<QCheckBox*>(QStringLiteral("chkterm")), Qt::LeftButton);
+
+    notice.close();
+
+    QVERIFY(!notice.isVisible());
+    QCOMPARE(readBytes(toFileSystemPath(m_values.settingsFilePath)), before);
+}
+
+void FyiTest::picturesFromProgramFolder_data()
+{
+    QTest::addColumn<bool>("picturesPresent");
+
+    QTest::newRow("present") << true;
+    QTest::newRow("missing") << false;
+}
+
+void FyiTest::picturesFromProgramFolder()
+{
+    QFETCH(bool, picturesPresent);
+
+    if (picturesPresent) {
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(m_programFolder->filePath(QStringLiteral("kvl.jpg"))));
+        QVERIFY(picture.save(m_programFolder->filePath(QStringLiteral("dodicon.ico"))));
+    }
+    frmFYI notice(m_values);
+
+    for (const char* name : {"Image1", "imgLogo"}) {
+        auto* picture = notice.findChild<QLabel*>(QLatin1String(name));
+        QVERIFY(picture);
+        QCOMPARE(!picture->pixmap().isNull(), picturesPresent);
+    }
+}
+
+QTEST_MAIN(FyiTest)
+#include "dialogs_fyi_test.moc"

@@ -1,0 +1,285 @@
+#include "core/LoaderContext.h"
+#include "core/MainControls.h"
+#include "core/RunValues.h"
+#include "dialogs/frmsetpath.h"
+#include "platform/FileSystemPath.h"
+#include "settings/Mod1.h"
+#include "support/FakeServices.h"
+#include "support/ModalDialogs.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+const QString Sentinel = QStringLiteral("oops...data not in file!");
+const QString GameFolder = QStringLiteral("C:\\Sierra\\Half-Life\\");
+
+// A main window's context over a settings file in a temporary program folder; restart
+// requests are counted.
+struct DialogContext {
+    QTemporaryDir programFolder;
+    MainControls controls;
+    RunValues values;
+    FakeServices fakes;
+    Mod1 files{fakes.messages, nullptr};
+    int restarts = 0;
+    LoaderContext context{controls, values, fakes.services, files, nullptr, [this] { ++restarts; }};
+
+    DialogContext()
+    {
+        values.programFolder = programFolder.path();
+        values.settingsFilePath = values.programFolder + QStringLiteral("\\zorvobotloader.ini");
+    }
+    void store(const QString& key, const QString& value)
+    {
+        WriteINI(QStringLiteral("ZuravAre"), key, value, values.settingsFilePath);
+    }
+    QString stored(const QString& key) const
+    {
+        return ReadINI(QStringLiteral("Zuravare"), key, Sentinel, values.settingsFilePath);
+    }
+    QByteArray settingsBytes() const { return readBytes(toFileSystemPath(values.settingsFilePath)); }
+};
+
+template <typename Widget> Widget* control(QWidget* dialog, const char* name)
+{
+    auto* widget = dialog->findChild<Widget*>(QLatin1String(name));
+    if (!widget)
+        qFatal("control %s not found", name);
+    return widget;
+}
+
+void click(QWidget* dialog, const char* buttonName)
+{
+    auto* button = control<QAbstractButton>(dialog, buttonName);
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+} // namespace
+
+class SetPathTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void preselectionAndOk_data();
+    void preselectionAndOk();
+    void firstRunShowsSentinelAndClosingStoresIt();
+    void everyCloseStoresThePathOnce_data();
+    void everyCloseStoresThePathOnce();
+    void okWithEmptyPathStaysOpen();
+    void browseAppendsSeparator_data();
+    void browseAppendsSeparator();
+    void cancelAfterBrowsingKeepsBrowsedPathWithoutRestart();
+};
+
+void SetPathTest::preselectionAndOk_data()
+{
+    QTest::addColumn<std::optional<QString>>("storedName");
+    QTest::addColumn<QString>("optionClicked");
+    QTest::addColumn<bool>("halfLifeSelected");
+    QTest::addColumn<bool>("counterStrikeSelected");
+    QTest::addColumn<QString>("executableName");
+    QTest::addColumn<QByteArray>("storedLine");
+    QTest::addColumn<int>("restarts");
+
+    const std::optional<QString> missing;
+    QTest::newRow("hl.exe") << std::optional<QString>("hl.exe") << "" << true << false << "hl.exe"
+                            << QByteArray("AppName=hl.exe \r\n") << 1;
+    QTest::newRow("stored with its blank") << std::optional<QString>("hl.exe ") << "" << true << false << "hl.exe"
+                                           << QByteArray("AppName=hl.exe \r\n") << 1;
+    QTest::newRow("cstrike.exe") << std::optional<QString>("cstrike.exe") << "" << false << true << "cstrike.exe"
+                                 << QByteArray("AppName=cstrike.exe \r\n") << 1;
+    QTest::newRow("capitals match nothing")
+        << std::optional<QString>("HL.EXE") << "" << false << false << "HL.EXE" << QByteArray("AppName=\r\n") << 0;
+    QTest::newRow("other program") << std::optional<QString>("hlds.exe") << "" << false << false << "hlds.exe"
+                                   << QByteArray("AppName=\r\n") << 0;
+    QTest::newRow("missing key") << missing << "" << false << false << Sentinel << QByteArray("AppName=\r\n") << 0;
+    QTest::newRow("user picks Counter-Strike over stored hl.exe")
+        << std::optional<QString>("hl.exe") << "optcs" << true << false << "hl.exe"
+        << QByteArray("AppName=cstrike.exe \r\n") << 1;
+    QTest::newRow("user picks Half-Life after no match") << std::optional<QString>("HL.EXE") << "opthl" << false
+                                                         << false << "HL.EXE" << QByteArray("AppName=hl.exe \r\n") << 1;
+}
+
+void SetPathTest::preselectionAndOk()
+{
+    QFETCH(std::optional<QString>, storedName);
+    QFETCH(QString, optionClicked);
+    QFETCH(bool, halfLifeSelected);
+    QFETCH(bool, counterStrikeSelected);
+    QFETCH(QString, executableName);
+    QFETCH(QByteArray, storedLine);
+    QFETCH(int, restarts);
+
+    DialogContext ctx;
+    ctx.store(QStringLiteral("AppPath"), GameFolder);
+    if (storedName)
+        ctx.store(QStringLiteral("AppName"), *storedName);
+
+    frmsetpath dialog(ctx.context);
+    bool openAtRestart = false;
+    ctx.context.requestRestart = [&] {
+        ++ctx.restarts;
+        openAtRestart = dialog.isVisible();
+    };
+    dialog.show();
+    QCOMPARE(control<QRadioButton>(&dialog, "opthl")->isChecked(), halfLifeSelected);
+    QCOMPARE(control<QRadioButton>(&dialog, "optcs")->isChecked(), counterStrikeSelected);
+    QCOMPARE(ctx.values.executableName, executableName);
+
+    if (!optionClicked.isEmpty())
+        click(&dialog, optionClicked.toLatin1().constData());
+    click(&dialog, "OKButton");
+
+    QVERIFY2(ctx.settingsBytes().contains(storedLine), ctx.settingsBytes().constData());
+    QCOMPARE(ctx.stored(QStringLiteral("AppPath")), GameFolder);
+    QCOMPARE(ctx.restarts, restarts);
+    QCOMPARE(dialog.isVisible(), restarts == 0);
+    QVERIFY(!openAtRestart);
+    if (restarts == 0) {
+        QCOMPARE(ctx.fakes.messages.shown().size(), 1);
+        const Message& message = ctx.fakes.messages.shown().first();
+        QCOMPARE(message.text, QStringLiteral("Select Half-Life or Counter-Strike"));
+        QCOMPARE(message.title, QStringLiteral("RirezEde Rudeve"));
+        QCOMPARE(message.icon, MessageIcon::None);
+    } else {
+        QVERIFY(ctx.fakes.messages.shown().isEmpty());
+    }
+}
+
+void SetPathTest::firstRunShowsSentinelAndClosingStoresIt()
+{
+    DialogContext ctx;
+    frmsetpath dialog(ctx.context);
+    dialog.show();
+    QCOMPARE(control<QLineEdit>(&dialog, "txtpath")->text(), Sentinel);
+    QCOMPARE(ctx.values.executableName, Sentinel);
+    QVERIFY(!QFileInfo::exists(toFileSystemPath(ctx.values.settingsFilePath)));
+
+    dialog.close();
+
+    QCOMPARE(ctx.settingsBytes(), QByteArray("[ZuravAre]\r\nAppPath=oops...data not in file!\r\n"));
+    QVERIFY(ctx.fakes.messages.shown().isEmpty());
+    QCOMPARE(ctx.restarts, 0);
+}
+
+void SetPathTest::everyCloseStoresThePathOnce_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("typedPath");
+
+    for (const QString way : {"Cancel", "close box", "Escape"}) {
+        QTest::addRow("%s, typed path", qPrintable(way)) << way << "D:\\Games\\Half-Life";
+        QTest::addRow("%s, empty path", qPrintable(way)) << way << "";
+    }
+}
+
+void SetPathTest::everyCloseStoresThePathOnce()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, typedPath);
+
+    DialogContext ctx;
+    ctx.store(QStringLiteral("AppPath"), GameFolder);
+    ctx.store(QStringLiteral("AppName"), QStringLiteral("hl.exe"));
+    frmsetpath dialog(ctx.context);
+    dialog.show();
+    control<QLineEdit>(&dialog, "txtpath")->setText(typedPath);
+
+    if (way == QLatin1String("Cancel"))
+        click(&dialog, "CancelButton");
+    else if (way == QLatin1String("close box"))
+        dialog.close();
+    else
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+
+    QVERIFY(!dialog.isVisible());
+    dialog.reject(); // a closed dialog has nothing more to close
+    QCOMPARE(ctx.stored(QStringLiteral("AppPath")), typedPath);
+    QCOMPARE(ctx.restarts, 0);
+    if (typedPath.isEmpty()) {
+        QCOMPARE(ctx.fakes.messages.shown().size(), 1);
+        const Message& message = ctx.fakes.messages.shown().first();
+        QCOMPARE(message.text, QStringLiteral("You must enter Path"));
+        QCOMPARE(message.title, QStringLiteral("Rirezede Rudeve"));
+        QCOMPARE(message.icon, MessageIcon::Information);
+    } else {
+        QVERIFY(ctx.fakes.messages.shown().isEmpty());
+    }
+}
+
+void SetPathTest::okWithEmptyPathStaysOpen()
+{
+    DialogContext ctx;
+    ctx.store(QStringLiteral("AppPath"), GameFolder);
+    ctx.store(QStringLiteral("AppName"), QStringLiteral("cstrike.exe"));
+    frmsetpath dialog(ctx.context);
+    dialog.show();
+    control<QLineEdit>(&dialog, "txtpath")->clear();
+
+    click(&dialog, "OKButton");
+
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(ctx.fakes.messages.texts(), QStringList{QStringLiteral("You must enter Path")});
+    QCOMPARE(ctx.fakes.messages.shown().first().icon, MessageIcon::Information);
+    QCOMPARE(ctx.fakes.messages.shown().first().title, QStringLiteral("Rirezede Rudeve"));
+    QVERIFY(ctx.settingsBytes().contains("AppPath=\r\n"));
+    QVERIFY(ctx.settingsBytes().contains("AppName=cstrike.exe\r\n")); // not rewritten
+    QCOMPARE(ctx.restarts, 0);
+}
+
+void SetPathTest::browseAppendsSeparator_data()
+{
+    QTest::addColumn<std::optional<QString>>("chosen");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("folder") << std::optional<QString>("/home/player/Sierra/Half-Life")
+                            << "/home/player/Sierra/Half-Life" + folderSeparator();
+    QTest::newRow("root gets a second separator") << std::optional<QString>("C:\\") << "C:\\" + folderSeparator();
+    QTest::newRow("cancelled") << std::optional<QString>() << GameFolder;
+}
+
+void SetPathTest::browseAppendsSeparator()
+{
+    QFETCH(std::optional<QString>, chosen);
+    QFETCH(QString, expected);
+
+    DialogContext ctx;
+    ctx.store(QStringLiteral("AppPath"), GameFolder);
+    frmsetpath dialog(ctx.context);
+    dialog.show();
+    ctx.fakes.folders.chooseNext(chosen);
+
+    click(&dialog, "Command1");
+
+    QCOMPARE(control<QLineEdit>(&dialog, "txtpath")->text(), expected);
+    QCOMPARE(ctx.fakes.folders.titles(), QStringList{QStringLiteral("Select Path to Executable")});
+    QVERIFY(dialog.isVisible());
+}
+
+void SetPathTest::cancelAfterBrowsingKeepsBrowsedPathWithoutRestart()
+{
+    DialogContext ctx;
+    ctx.store(QStringLiteral("AppPath"), GameFolder);
+    ctx.store(QStringLiteral("AppName"), QStringLiteral("cstrike.exe"));
+    frmsetpath dialog(ctx.context);
+    dialog.show();
+    ctx.fakes.folders.chooseNext(QStringLiteral("/opt/Half-Life"));
+    click(&dialog, "Command1");
+    click(&dialog, "opthl");
+
+    click(&dialog, "CancelButton");
+
+    QCOMPARE(ctx.stored(QStringLiteral("AppPath")), "/opt/Half-Life" + folderSeparator());
+    QCOMPARE(ctx.stored(QStringLiteral("AppName")), QStringLiteral("cstrike.exe"));
+    QCOMPARE(ctx.restarts, 0);
+    QVERIFY(ctx.fakes.messages.shown().isEmpty());
+}
+
+QTEST_MAIN(SetPathTest)
+#include "dialogs_setpath_test.moc"

@@ -1,0 +1,68 @@
+// Draws the program's pictures into the folder given on the command line.
+
+#include "Artwork.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+struct PictureFile {
+    const char* name;
+    std::function<QImage()> draw;
+};
+
+QList<PictureFile> pictureFiles()
+{
+    auto classPicture = [](Army army, SoldierClass soldierClass) {
+        return [=] { return drawClassPicture(army, soldierClass); };
+    };
+    return {
+        {"alliedflag.jpg", [] { return drawFlag(Army::Allies); }},
+        {"axisflag.jpg", [] { return drawFlag(Army::Axis); }},
+        {"Landing_craft.jpg", drawLandingCraft},
+        {"allied_para.jpg", classPicture(Army::Allies, SoldierClass::Random)},
+        {"allied_light.jpg", classPicture(Army::Allies, SoldierClass::Rifleman)},
+        {"allied_medium.jpg", classPicture(Army::Allies, SoldierClass::Sergeant)},
+        {"allied_sniper.jpg", classPicture(Army::Allies, SoldierClass::Sniper)},
+        {"allied_heavy.jpg", classPicture(Army::Allies, SoldierClass::Support)},
+        {"allied_mg.jpg", classPicture(Army::Allies, SoldierClass::MachineGunner)},
+        {"Axis_para.jpg", classPicture(Army::Axis, SoldierClass::Random)},
+        {"Axis_light.jpg", classPicture(Army::Axis, SoldierClass::Rifleman)},
+        {"Axis_medium.jpg", classPicture(Army::Axis, SoldierClass::Sergeant)},
+        {"Axis_sniper.jpg", classPicture(Army::Axis, SoldierClass::Sniper)},
+        {"Axis_heavy.jpg", classPicture(Army::Axis, SoldierClass::Support)},
+        {"Axis_mg.jpg", classPicture(Army::Axis, SoldierClass::MachineGunner)},
+        {"kvl.jpg", drawBanner},
+        {"dodicon.ico", drawProgramIcon},
+    };
+}
+
+constexpr int JpegQuality = 92;
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create the folder %s\n", argv[1]);
+        return 1;
+    }
+    int failures = 0;
+    for (const PictureFile& file : pictureFiles()) {
+        const QString path = folder.filePath(QString::fromLatin1(file.name));
+        if (!file.draw().save(path, nullptr, JpegQuality)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(QDir::toNativeSeparators(path)));
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
