@@ -62,7 +62,9 @@ std::string numberCharacters(const QString& text)
         exponent += ascii;
     }
     const bool exponentHasDigits = !exponent.empty() && isDigit(QLatin1Char(exponent.back()));
-    return exponentHasDigits ? mantissa + exponent : mantissa;
+    if (exponentHasDigits)
+        mantissa.append(exponent);
+    return mantissa;
 }
 } // namespace
 

@@ -1,0 +1,308 @@
+#include "config/ApplyConfig.h"
+#include "core/ClassicCheckBox.h"
+#include "core/ListItems.h"
+#include "core/MainControls.h"
+#include "core/ZuravAre_Loader.h"
+#include "support/FakeServices.h"
+#include "support/ModalDialogs.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using ControlsChange = std::function<void(MainControls&)>;
+Q_DECLARE_METATYPE(ControlsChange)
+
+namespace {
+const QStringList Roster{"addbot 1 0 3 Able", "addbot 2 4 5 Hans", "addbot 0 1 1 Charlie Brown"};
+
+// The lines every apply writes when all boxes are clear and every number box holds "0"; the
+// conditional lines stand between the two parts.
+QStringList gameLines(const QString& fallDamage)
+{
+    return {"mp_falldamage " + fallDamage, "mp_friendlyfire 0", "mp_footsteps 0", "mp_deathmsg 0", "mp_flashlight 0",
+            "mp_autocrosshair 0",          "mp_teamlimit 0",    "mp_timelimit 0"};
+}
+const QStringList BotLines{"max_reaction 0", "min_reaction 0", "learnrate 0",    "dangerfactor 0",
+                           "scorefactor 0",  "cyclefreq 0",    "throw_grenade 0"};
+
+QByteArray fileBytes(const QStringList& lines)
+{
+    return (lines.join("\r\n") + "\r\n").toLatin1();
+}
+
+QByteArray appliedFile(const QString& fallDamage, const QStringList& conditionalLines)
+{
+    return fileBytes(gameLines(fallDamage) + conditionalLines + BotLines + Roster);
+}
+
+const QByteArray DefaultFile = "# Zuravare config file\r\n"
+                               "#This file is executed before the game starts\r\n"
+                               "# Reaction delay from 0.6 sec to 1.1 sec\r\n"
+                               "min_reaction 60\r\n"
+                               "max_reaction 110\r\n"
+                               "\r\n"
+                               "# Ranks are turned on.\r\n"
+                               "rank 1\r\n"
+                               "\r\n"
+                               "#Turn blood off, change bloodmode 0  to bloodmode 2 for more blood\r\n"
+                               "bloodmode 0\r\n";
+
+template <typename Subsystem> Subsystem* installUnlessPresent(ZuravAre_Loader& window)
+{
+    if (auto* present = window.findChild<Subsystem*>())
+        return present;
+    return new Subsystem(window.context(), &window);
+}
+} // namespace
+
+// The main window with the configuration writers on it, a game folder with "dod/zuravare/",
+// a roster of three bots and every option clear or "0".
+struct BotCfgWindow {
+    QTemporaryDir programFolder;
+    QTemporaryDir gameFolder;
+    FakeServices fakes;
+    std::unique_ptr<ZuravAre_Loader> window;
+    MainControls* c = nullptr;
+
+    BotCfgWindow()
+    {
+        QDir(gameFolder.path()).mkpath("dod/zuravare");
+        window = std::make_unique<ZuravAre_Loader>(fakes.services, programFolder.path());
+        window->values().gameFolder = gameFolder.path() + '/';
+        installUnlessPresent<ApplyConfig>(*window);
+        c = &window->controls();
+        for (ClassicCheckBox* box : window->findChildren<ClassicCheckBox*>())
+            box->setValue(0);
+        for (QLineEdit* text : {c->txttimelimit, c->txtrespawntime, c->txtfraglimit, c->txtmaxteamkills, c->txtmaxbots,
+                                c->txtminbots, c->txtmaxbodies, c->txtmaxreaction, c->txtminreaction, c->txtlearnrate,
+                                c->txtdangerfactor, c->txtscorefactor, c->txtcyclefreq, c->txtthrowgrenade})
+            text->setText("0");
+        c->txtpassword->clear();
+        c->cbobloodmode->setEditText("0");
+        c->cboghostmode->setEditText("0");
+        c->cbofall->setEditText("Normal");
+        for (const QString& line : Roster) {
+            c->lstbots->addItem("shown " + line);
+            c->lstbotsdata->addItem(line);
+        }
+        window->show();
+    }
+
+    QString botCfg() const { return gameFolder.filePath("dod/zuravare/bot.cfg"); }
+
+    void click(QPushButton* button, MessageAnswer answer)
+    {
+        fakes.messages.clear();
+        fakes.messages.answerNext(answer);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void apply(MessageAnswer answer = MessageAnswer::Yes) { click(c->Command4, answer); }
+    void restore(MessageAnswer answer = MessageAnswer::Yes) { click(c->Command3, answer); }
+};
+
+class ConfigBotCfgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void applyWritesTheFile_data();
+    void applyWritesTheFile();
+    void applyAsksFirst();
+    void applyTwiceGivesTheSameFile();
+    void answeringNoChangesNothing_data();
+    void answeringNoChangesNothing();
+    void emptyRosterIsRefused();
+    void missingFolderIsReportedTwice_data();
+    void missingFolderIsReportedTwice();
+    void restoreWritesTheDefaults();
+    void restoreThenApplyLeavesOnlyTheApply();
+
+private:
+    std::unique_ptr<BotCfgWindow> m_loader;
+};
+
+void ConfigBotCfgTest::init()
+{
+    m_loader = std::make_unique<BotCfgWindow>();
+}
+
+void ConfigBotCfgTest::cleanup()
+{
+    m_loader.reset();
+}
+
+void ConfigBotCfgTest::applyWritesTheFile_data()
+{
+    QTest::addColumn<ControlsChange>("change");
+    QTest::addColumn<QByteArray>("file");
+
+    QTest::newRow("all clear") << ControlsChange([](MainControls&) {}) << appliedFile("0", {});
+    QTest::newRow("fall damage Choose One")
+        << ControlsChange([](MainControls& c) { c.cbofall->setEditText("Choose One"); }) << appliedFile("0", {});
+    QTest::newRow("fall damage realistic")
+        << ControlsChange([](MainControls& c) { c.cbofall->setEditText("realistic"); }) << appliedFile("0", {});
+    QTest::newRow("fall damage Realistic")
+        << ControlsChange([](MainControls& c) { c.cbofall->setEditText("Realistic"); }) << appliedFile("1", {});
+    QTest::newRow("clan play with empty respawn time") << ControlsChange([](MainControls& c) {
+        c.chkclanmode->setValue(1);
+        c.txtrespawntime->clear();
+    }) << appliedFile("0", {"mp_clan_match 1", "mp_clan_respawntime "});
+    QTest::newRow("secure server with empty password")
+        << ControlsChange([](MainControls& c) { c.chksecure->setValue(1); }) << appliedFile("0", {"select_password "});
+    QTest::newRow("bot limits without dedicated server") << ControlsChange([](MainControls& c) {
+        c.txtmaxbots->setText("10");
+        c.txtminbots->setText("2");
+    }) << appliedFile("0", {});
+    QTest::newRow("bot limits with dedicated server") << ControlsChange([](MainControls& c) {
+        c.chkdserver->setValue(1);
+        c.txtmaxbots->setText("10");
+        c.txtminbots->setText("2");
+    }) << appliedFile("0", {"max_bots 10", "min_bots 2"});
+    QTest::newRow("frag limit -5") << ControlsChange([](MainControls& c) { c.txtfraglimit->setText("-5"); })
+                                   << appliedFile("0", {});
+    QTest::newRow("frag limit 15") << ControlsChange([](MainControls& c) { c.txtfraglimit->setText("15"); })
+                                   << appliedFile("0", {"mp_fraglimit 15"});
+}
+
+void ConfigBotCfgTest::applyWritesTheFile()
+{
+    QFETCH(ControlsChange, change);
+    QFETCH(QByteArray, file);
+
+    writeBytes(m_loader->botCfg(), "old content\r\n");
+    change(*m_loader->c);
+    m_loader->apply();
+
+    QCOMPARE(readBytes(m_loader->botCfg()), file);
+    QCOMPARE(fileBytes(itemTexts(m_loader->c->lstfileoutput)), file);
+    QCOMPARE(m_loader->fakes.messages.texts(), QStringList{"This will Over-Write Bot.cfg Continue?"});
+}
+
+void ConfigBotCfgTest::applyAsksFirst()
+{
+    m_loader->apply();
+    const QList<Message>& shown = m_loader->fakes.messages.shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].title, QStringLiteral("RirezEde Rudeve"));
+    QCOMPARE(shown[0].icon, MessageIcon::Information);
+    QCOMPARE(shown[0].buttons, MessageButtons::YesNo);
+}
+
+void ConfigBotCfgTest::applyTwiceGivesTheSameFile()
+{
+    m_loader->apply();
+    const QByteArray first = readBytes(m_loader->botCfg());
+    m_loader->apply();
+    QCOMPARE(readBytes(m_loader->botCfg()), first);
+    QCOMPARE(m_loader->c->lstfileoutput->count(), 15 + Roster.size());
+}
+
+void ConfigBotCfgTest::answeringNoChangesNothing_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::newRow("apply") << false;
+    QTest::newRow("restore") << true;
+}
+
+void ConfigBotCfgTest::answeringNoChangesNothing()
+{
+    QFETCH(bool, restore);
+
+    const QByteArray before = "mp_timelimit 20 \r\n\r\naddbot 1 0 3 Old\r\n";
+    writeBytes(m_loader->botCfg(), before);
+    m_loader->c->lstfileoutput->addItem("kept line");
+    if (restore)
+        m_loader->restore(MessageAnswer::No);
+    else
+        m_loader->apply(MessageAnswer::No);
+
+    QCOMPARE(m_loader->fakes.messages.shown().size(), 1);
+    QCOMPARE(readBytes(m_loader->botCfg()), before);
+    QCOMPARE(itemTexts(m_loader->c->lstfileoutput), QStringList{"kept line"});
+}
+
+void ConfigBotCfgTest::emptyRosterIsRefused()
+{
+    m_loader->c->lstbots->clear();
+    m_loader->c->lstfileoutput->addItem("kept line");
+    m_loader->apply();
+
+    const QList<Message>& shown = m_loader->fakes.messages.shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, QStringLiteral("You have not selected any bots."));
+    QCOMPARE(shown[0].title, QStringLiteral("RirezEde Rudeve"));
+    QCOMPARE(shown[0].icon, MessageIcon::Information);
+    QCOMPARE(shown[0].buttons, MessageButtons::Ok);
+    QVERIFY(!QFile::exists(m_loader->botCfg()));
+    QCOMPARE(itemTexts(m_loader->c->lstfileoutput), QStringList{"kept line"});
+}
+
+void ConfigBotCfgTest::missingFolderIsReportedTwice_data()
+{
+    answeringNoChangesNothing_data();
+}
+
+void ConfigBotCfgTest::missingFolderIsReportedTwice()
+{
+    QFETCH(bool, restore);
+
+    QVERIFY(QDir(m_loader->gameFolder.filePath("dod/zuravare")).removeRecursively());
+    const auto act = [&] { restore ? m_loader->restore() : m_loader->apply(); };
+    act();
+
+    const QList<Message>& shown = m_loader->fakes.messages.shown();
+    QCOMPARE(shown.size(), 3);
+    for (const Message& error : {shown[1], shown[2]}) {
+        QCOMPARE(error.text, QStringLiteral("There has been a error!"));
+        QCOMPARE(error.title, QStringLiteral("Error"));
+    }
+    QVERIFY(!QFile::exists(m_loader->botCfg()));
+    if (!restore)
+        QCOMPARE(fileBytes(itemTexts(m_loader->c->lstfileoutput)), appliedFile("0", {}));
+
+    // With the folder back, the same button writes the file.
+    QVERIFY(QDir(m_loader->gameFolder.path()).mkpath("dod/zuravare"));
+    act();
+    QCOMPARE(m_loader->fakes.messages.shown().size(), 1);
+    QCOMPARE(readBytes(m_loader->botCfg()), restore ? DefaultFile : appliedFile("0", {}));
+}
+
+void ConfigBotCfgTest::restoreWritesTheDefaults()
+{
+    m_loader->c->lstbots->clear();
+    m_loader->c->lstbotsdata->clear();
+    m_loader->c->lstfileoutput->addItem("kept line");
+    writeBytes(m_loader->botCfg(), appliedFile("1", {}));
+    m_loader->restore();
+
+    const QList<Message>& shown = m_loader->fakes.messages.shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, QStringLiteral("This will Reset Defaults in Bot.cfg Continue?"));
+    QCOMPARE(shown[0].title, QStringLiteral("RirezEde Rudeve"));
+    QCOMPARE(shown[0].icon, MessageIcon::Information);
+    QCOMPARE(shown[0].buttons, MessageButtons::YesNo);
+
+    const QByteArray written = readBytes(m_loader->botCfg());
+    QCOMPARE(written.size(), 265);
+    QCOMPARE(written, DefaultFile);
+    QCOMPARE(itemTexts(m_loader->c->lstfileoutput), QStringList{"kept line"});
+}
+
+void ConfigBotCfgTest::restoreThenApplyLeavesOnlyTheApply()
+{
+    m_loader->restore();
+    m_loader->apply();
+    QCOMPARE(readBytes(m_loader->botCfg()), appliedFile("0", {}));
+}
+
+QTEST_MAIN(ConfigBotCfgTest)
+#include "config_botcfg_test.moc"

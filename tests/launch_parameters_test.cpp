@@ -1,0 +1,125 @@
+#include "launch/LaunchCommand.h"
+#include "platform/CommandLineSplit.h"
+
+#include <QtTest>
+
+namespace {
+const QString GameFolder = QStringLiteral("C:\\Sierra\\Half-Life\\");
+const QString BotLibrary = QStringLiteral(" +localinfo mm_gamedll Zuravare/dlls/ZORVO_bot.dll +maxplayers ");
+
+LaunchSettings settingsFor(int dedicated, int secure, int addCommand, int lan, const QString& additionalCommands,
+                           const QString& maxPlayers, const QString& startMap)
+{
+    LaunchSettings settings;
+    settings.gameFolder = GameFolder;
+    settings.executableName = QStringLiteral("hl.exe");
+    settings.additionalCommands = additionalCommands;
+    settings.startMap = startMap;
+    settings.txtmaxplayers = maxPlayers;
+    settings.chkdserver = dedicated;
+    settings.chksecure = secure;
+    settings.chkaddcommand = addCommand;
+    settings.chklan = lan;
+    return settings;
+}
+} // namespace
+
+class LaunchParametersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void composesTheCommand_data();
+    void composesTheCommand();
+    void argumentsHandedToTheProgram_data();
+    void argumentsHandedToTheProgram();
+};
+
+void LaunchParametersTest::composesTheCommand_data()
+{
+    QTest::addColumn<LaunchSettings>("settings");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("parameters");
+
+    const QString listen = GameFolder + "hl.exe";
+    const QString dedicated = GameFolder + "hlds.exe";
+
+    QTest::newRow("listen, worked example") << settingsFor(0, 0, 0, 0, "", "16", "m1") << listen
+                                            << " -console -game dod  +sv_lan 1 +maxplayers 16 +connect +map m1";
+    QTest::newRow("listen ignores secure, lan and the additional commands box")
+        << settingsFor(0, 1, 0, 0, "-noipx", "16", "m1") << listen
+        << " -console -game dod -noipx +sv_lan 1 +maxplayers 16 +connect +map m1";
+    QTest::newRow("listen with a greyed dedicated box")
+        << settingsFor(2, 0, 0, 0, "", "16", "m1") << listen
+        << " -console -game dod  +sv_lan 1 +maxplayers 16 +connect +map m1";
+    QTest::newRow("listen passes the missing-key text on")
+        << settingsFor(0, 0, 0, 0, "oops...data not in file!", "16", "0") << listen
+        << " -console -game dod oops...data not in file! +sv_lan 1 +maxplayers 16 +connect +map 0";
+    QTest::newRow("player limit loses outer blanks")
+        << settingsFor(0, 0, 0, 0, "", " 16 ", "m1") << listen
+        << " -console -game dod  +sv_lan 1 +maxplayers 16 +connect +map m1";
+    QTest::newRow("player limit loses outer tabs") << settingsFor(0, 0, 0, 0, "", "\t1 6\t", "m1") << listen
+                                                   << " -console -game dod  +sv_lan 1 +maxplayers 1 6 +connect +map m1";
+    QTest::newRow("empty player limit and start map") << settingsFor(0, 0, 0, 0, "", "", "") << listen
+                                                      << " -console -game dod  +sv_lan 1 +maxplayers  +connect +map ";
+    QTest::newRow("player limit not checked") << settingsFor(0, 0, 0, 0, "", "lots", "m1") << listen
+                                              << " -console -game dod  +sv_lan 1 +maxplayers lots +connect +map m1";
+
+    QTest::newRow("dedicated, worked example")
+        << settingsFor(1, 0, 0, 0, "", "16", "m1") << dedicated
+        << " -console -game dod -insecure  +sv_lan 0" + BotLibrary + "16 +connect +map m1";
+    QTest::newRow("dedicated, secure, no additional commands")
+        << settingsFor(1, 1, 1, 0, "", "16", "m1") << dedicated
+        << " -console -game dod   +sv_lan 0" + BotLibrary + "16 +connect +map m1";
+    QTest::newRow("dedicated drops the additional commands when its box is clear")
+        << settingsFor(1, 1, 0, 1, "-noipx", "16", "m1") << dedicated
+        << " -console -game dod   +sv_lan 1" + BotLibrary + "16 +connect +map m1";
+    QTest::newRow("dedicated with additional commands and lan")
+        << settingsFor(1, 1, 1, 1, "-noipx", "16", "m1") << dedicated
+        << " -console -game dod  -noipx +sv_lan 1" + BotLibrary + "16 +connect +map m1";
+    QTest::newRow("dedicated, greyed boxes: insecure, commands kept, no lan")
+        << settingsFor(1, 2, 2, 2, "-noipx", " 8", "") << dedicated
+        << " -console -game dod -insecure -noipx +sv_lan 0" + BotLibrary + "8 +connect +map ";
+}
+
+void LaunchParametersTest::composesTheCommand()
+{
+    QFETCH(LaunchSettings, settings);
+    QFETCH(QString, program);
+    QFETCH(QString, parameters);
+
+    const LaunchCommand command = composeLaunch(settings);
+    QCOMPARE(command.program, program);
+    QCOMPARE(command.parameters, parameters);
+    QCOMPARE(command.workingFolder, GameFolder);
+}
+
+void LaunchParametersTest::argumentsHandedToTheProgram_data()
+{
+    QTest::addColumn<QString>("additionalCommands");
+    QTest::addColumn<QStringList>("arguments");
+
+    const QStringList start{"-console", "-game", "dod"};
+    const QStringList end{"+sv_lan", "1", "+maxplayers", "16", "+connect", "+map", "m1"};
+
+    QTest::newRow("none") << "" << start + end;
+    QTest::newRow("shell characters stay literal")
+        << "+hostname a;b&&c $(id) `x` |y >z"
+        << start + QStringList{"+hostname", "a;b&&c", "$(id)", "`x`", "|y", ">z"} + end;
+    QTest::newRow("quotes group blanks") << R"(+hostname "My Server" +rcon_password "")"
+                                         << start + QStringList{"+hostname", "My Server", "+rcon_password", ""} + end;
+    QTest::newRow("backslashes") << R"(-path C:\a\b\ "C:\x y\\" a\"b)"
+                                 << start + QStringList{"-path", R"(C:\a\b\)", R"(C:\x y\)", R"(a"b)"} + end;
+}
+
+// Where a program takes an argument list, this is what the launch hands it.
+void LaunchParametersTest::argumentsHandedToTheProgram()
+{
+    QFETCH(QString, additionalCommands);
+    QFETCH(QStringList, arguments);
+
+    const LaunchCommand command = composeLaunch(settingsFor(0, 0, 0, 0, additionalCommands, "16", "m1"));
+    QCOMPARE(splitWindowsCommandLine(command.parameters), arguments);
+}
+
+QTEST_APPLESS_MAIN(LaunchParametersTest)
+#include "launch_parameters_test.moc"

@@ -1,0 +1,217 @@
+#include "core/ClassicCheckBox.h"
+#include "core/MainControls.h"
+#include "core/RunValues.h"
+#include "core/ZuravAre_Loader.h"
+#include "launch/GameLaunch.h"
+#include "platform/QtProgramLauncher.h"
+#include "settings/Mod1.h"
+#include "support/FakeServices.h"
+#include "support/ModalDialogs.h"
+#include "support/StandInProgram.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+const QString BotLibrary = QStringLiteral("+localinfo mm_gamedll Zuravare/dlls/ZORVO_bot.dll +maxplayers");
+
+template <typename Subsystem> void installUnlessPresent(ZuravAre_Loader& window)
+{
+    if (!window.findChild<Subsystem*>())
+        new Subsystem(window.context(), &window);
+}
+
+QString canonicalFolder(const QString& path)
+{
+    return QDir(path).canonicalPath();
+}
+} // namespace
+
+// A program folder whose settings file points at a game folder with "dod/maps/", and the main
+// window started up from them with the launch on it. The program starts go to the given
+// launcher, or to the fake one when none is given; every other service is a fake.
+struct PlayWindow {
+    QTemporaryDir programFolder;
+    QTemporaryDir gameFolder;
+    FakeServices fakes;
+    Services services;
+    std::unique_ptr<ZuravAre_Loader> window;
+    MainControls* c = nullptr;
+
+    PlayWindow(ProgramLauncher* launcher, const std::optional<QString>& firstMap)
+        : services{fakes.messages, fakes.folders, fakes.desktop, launcher ? *launcher : fakes.launcher, fakes.random}
+    {
+        QDir(gameFolder.path()).mkpath("dod/maps");
+        QDir(gameFolder.path()).mkpath("dod/zuravare");
+        setting("term", "1");
+        setting("AppPath", gameFolderText());
+        setting("AppName", "hl.exe");
+        if (firstMap)
+            setting("FirstMap", *firstMap);
+
+        window = std::make_unique<ZuravAre_Loader>(services, programFolder.path());
+        installUnlessPresent<GameLaunch>(*window);
+        window->Form_Load();
+        c = &window->controls();
+        window->values().additionalCommands.clear();
+        c->txtmaxplayers->setText("16");
+        window->show();
+        fakes.messages.clear();
+    }
+
+    QString gameFolderText() const { return gameFolder.path() + '/'; }
+    QString settingsFile() const { return programFolder.filePath("zorvobotloader.ini"); }
+    void setting(const QString& key, const QString& value) { WriteINI("ZuravAre", key, value, settingsFile()); }
+    QString stored(const QString& key) const { return ReadINI("Zuravare", key, "<missing>", settingsFile()); }
+
+    void play() { QTest::mouseClick(c->Command5, Qt::LeftButton); }
+};
+
+class LaunchPlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void playStartsTheGameAndCloses_data();
+    void playStartsTheGameAndCloses();
+    void missingProgramKeepsTheWindowOpen();
+    void startMapIsReadAgain_data();
+    void startMapIsReadAgain();
+};
+
+void LaunchPlayTest::playStartsTheGameAndCloses_data()
+{
+    QTest::addColumn<bool>("dedicated");
+    QTest::addColumn<QString>("additionalCommands");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+
+    const QString userText = R"(+hostname "My Server" a;b&&c $(touch pwned) `touch pwned` C:\dod\ "C:\x y\\" q\"uote)";
+    const QStringList userArguments{"+hostname", "My Server", "a;b&&c",     "$(touch",    "pwned)",
+                                    "`touch",    "pwned`",    R"(C:\dod\)", R"(C:\x y\)", R"(q"uote)"};
+    const QStringList start{"-console", "-game", "dod"};
+    const QStringList end{"16", "+connect", "+map", "dod_anzio"};
+
+    QTest::newRow("listen server") << false << userText << "hl.exe"
+                                   << start + userArguments + QStringList{"+sv_lan", "1", "+maxplayers"} + end;
+    QTest::newRow("dedicated server") << true << userText << "hlds.exe"
+                                      << start + QStringList{"-insecure"} + userArguments +
+                                             QStringList{"+sv_lan", "0"} + BotLibrary.split(' ') + end;
+    QTest::newRow("listen server, empty roster, no commands")
+        << false << ""
+        << "hl.exe" << start + QStringList{"+sv_lan", "1", "+maxplayers"} + end;
+}
+
+// The real launcher starts a stand-in program that records what it was handed.
+void LaunchPlayTest::playStartsTheGameAndCloses()
+{
+    QFETCH(bool, dedicated);
+    QFETCH(QString, additionalCommands);
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+
+    QtProgramLauncher launcher;
+    PlayWindow loader(&launcher, QStringLiteral("dod_anzio"));
+    QTemporaryDir logFolder;
+    const QString log = logFolder.filePath("run.log");
+    QVERIFY(writeStandInProgram(loader.gameFolder.filePath(program), log));
+
+    const QByteArray botCfg = "rank 1\r\n";
+    writeBytes(loader.gameFolder.filePath("dod/zuravare/bot.cfg"), botCfg);
+    loader.window->values().additionalCommands = additionalCommands;
+    loader.c->chkdserver->setValue(dedicated ? 1 : 0);
+    loader.c->chkaddcommand->setValue(1);
+    loader.c->chksecure->setValue(0);
+    loader.c->chklan->setValue(0);
+    loader.c->txtmaxplayers->setText(" 16 ");
+    const bool withRoster = !additionalCommands.isEmpty();
+    if (withRoster) {
+        loader.c->lstbots->addItem("Allies Rifleman Able 3");
+        loader.c->lstbotsdata->addItem("addbot 1 1 3 Able");
+    }
+    QSignalSpy closed(loader.window.get(), &ZuravAre_Loader::closed);
+
+    loader.play();
+
+    QVERIFY2(loader.fakes.messages.texts().isEmpty(), qPrintable(loader.fakes.messages.texts().join('\n')));
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!loader.window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(readRecordedRun(log).has_value(), 10000);
+    const RecordedRun run = *readRecordedRun(log);
+    QCOMPARE(run.arguments, arguments);
+    QCOMPARE(canonicalFolder(run.workingFolder), canonicalFolder(loader.gameFolder.path()));
+    QVERIFY(!QFile::exists(loader.gameFolder.filePath("pwned")));
+
+    // The close step saved the settings and the roster; bot.cfg was not touched.
+    QCOMPARE(loader.stored("maxplayers"), QStringLiteral("16"));
+    QCOMPARE(loader.stored("DServer"), dedicated ? QStringLiteral("1") : QStringLiteral("0"));
+    const QByteArray rosterData = withRoster ? QByteArray("addbot 1 1 3 Able\r\n") : QByteArray();
+    QCOMPARE(readBytes(loader.programFolder.filePath("botdata.txt")), rosterData);
+    QVERIFY(QFile::exists(loader.programFolder.filePath("bots.txt")));
+    QCOMPARE(readBytes(loader.gameFolder.filePath("dod/zuravare/bot.cfg")), botCfg);
+}
+
+void LaunchPlayTest::missingProgramKeepsTheWindowOpen()
+{
+    QtProgramLauncher launcher;
+    PlayWindow loader(&launcher, QStringLiteral("dod_anzio"));
+    QSignalSpy closed(loader.window.get(), &ZuravAre_Loader::closed);
+
+    loader.play();
+
+    const QList<Message>& shown = loader.fakes.messages.shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].text, "Could not start " + loader.gameFolderText() + "hl.exe");
+    QCOMPARE(shown[0].title, QStringLiteral("RirezEde Rudeve"));
+    QCOMPARE(shown[0].icon, MessageIcon::Information);
+    QCOMPARE(closed.count(), 0);
+    QVERIFY(loader.window->isVisible());
+    QCOMPARE(loader.stored("maxplayers"), QStringLiteral("<missing>"));
+
+    // Once the program is there, the same button starts it.
+    QTemporaryDir logFolder;
+    QVERIFY(writeStandInProgram(loader.gameFolder.filePath("hl.exe"), logFolder.filePath("run.log")));
+    loader.play();
+    QCOMPARE(closed.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(readRecordedRun(logFolder.filePath("run.log")).has_value(), 10000);
+}
+
+void LaunchPlayTest::startMapIsReadAgain_data()
+{
+    QTest::addColumn<std::optional<QString>>("storedAtStartUp");
+    QTest::addColumn<std::optional<QString>>("storedAtPlay");
+    QTest::addColumn<QString>("startMap");
+
+    QTest::newRow("missing key") << std::optional<QString>() << std::optional<QString>() << "0";
+    QTest::newRow("empty key") << std::optional<QString>("dod_anzio") << std::optional<QString>("") << "";
+    QTest::newRow("changed since start-up")
+        << std::optional<QString>("dod_anzio") << std::optional<QString>("dod_avalanche") << "dod_avalanche";
+}
+
+void LaunchPlayTest::startMapIsReadAgain()
+{
+    QFETCH(std::optional<QString>, storedAtStartUp);
+    QFETCH(std::optional<QString>, storedAtPlay);
+    QFETCH(QString, startMap);
+
+    PlayWindow loader(nullptr, storedAtStartUp);
+    if (storedAtPlay)
+        loader.setting("FirstMap", *storedAtPlay);
+
+    loader.play();
+
+    const QString folder = loader.gameFolderText();
+    const QList<StartRequest> expected{
+        {folder + "hl.exe", " -console -game dod  +sv_lan 1 +maxplayers 16 +connect +map " + startMap, folder}};
+    QCOMPARE(loader.fakes.launcher.started(), expected);
+    QCOMPARE(loader.window->values().startMap, startMap);
+}
+
+QTEST_MAIN(LaunchPlayTest)
+#include "launch_play_test.moc"

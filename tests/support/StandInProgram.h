@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What a stand-in program recorded about the one run it was started for.
+struct RecordedRun {
+    QString workingFolder;
+    QStringList arguments;
+};
+
+// Writes an executable shell script at programPath that stands in for a game program: when
+// started, it records its working folder and its arguments, one per line, in logPath. The
+// record appears whole, so a reader never sees half of it. Returns whether the script was made.
+bool writeStandInProgram(const QString& programPath, const QString& logPath);
+
+// The record in logPath, or nothing while the program has not written it.
+std::optional<RecordedRun> readRecordedRun(const QString& logPath);
