@@ -1,0 +1,789 @@
+#include "core/MainControls.h"
+#include "core/ZuravAre_Loader.h"
+#include "roster/RandomBots.h"
+#include "roster/Recount.h"
+#include "roster/RosterEditing.h"
+#include "roster/TeamSelection.h"
+#include "support/FakeServices.h"
+#include "support/ModalDialogs.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+// Every class picture but "allied_mg.jpg", each of its own width so that a test can tell which
+// one a label shows.
+const QStringList PictureFiles{"allied_para.jpg",  "allied_light.jpg", "allied_medium.jpg", "allied_sniper.jpg",
+                               "allied_heavy.jpg", "Axis_para.jpg",    "Axis_light.jpg",    "Axis_medium.jpg",
+                               "Axis_sniper.jpg",  "Axis_heavy.jpg",   "Axis_mg.jpg"};
+
+int pictureWidth(const QString& file)
+{
+    return 10 + int(PictureFiles.indexOf(file));
+}
+
+QStringList texts(const QListWidget* list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    return lines;
+}
+
+QStringList comboItems(const QComboBox* combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items.append(combo->itemText(i));
+    return items;
+}
+
+void click(QAbstractButton* button)
+{
+    QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A double click as the desktop delivers it: the first click, then the second one, which QTest
+// sends as the double-click event.
+void doubleClick(QAbstractItemView* view, QPoint position)
+{
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, position);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, position);
+}
+
+template <typename Subsystem> void installUnlessPresent(ZuravAre_Loader& window)
+{
+    if (!window.findChild<Subsystem*>())
+        new Subsystem(window.context(), &window);
+}
+} // namespace
+
+// The main window with the roster subsystems on it, a program folder with the class pictures
+// and a game folder with both names files.
+struct RosterWindow {
+    QTemporaryDir programFolder;
+    QTemporaryDir gameFolder;
+    FakeServices fakes;
+    std::unique_ptr<ZuravAre_Loader> window;
+    MainControls* c = nullptr;
+
+    RosterWindow()
+    {
+        for (const QString& file : PictureFiles) {
+            QImage picture(pictureWidth(file), 8, QImage::Format_RGB32);
+            picture.fill(Qt::darkGreen);
+            picture.save(programFolder.filePath(file), "JPG");
+        }
+        writeBytes(gameFolder.filePath("dod/zuravare/allied_names.txt"), "Able\r\nBaker,Charlie Brown\r\n");
+        writeBytes(gameFolder.filePath("dod/zuravare/axis_names.txt"), "Hans\r\nFritz\r\n");
+        window = std::make_unique<ZuravAre_Loader>(fakes.services, programFolder.path());
+        window->values().gameDataFolder = gameFolder.path() + QStringLiteral("/dod\\");
+        installUnlessPresent<TeamSelection>(*window);
+        installUnlessPresent<RosterEditing>(*window);
+        installUnlessPresent<RandomBots>(*window);
+        c = &window->controls();
+        c->txtmaxplayers->setText(QStringLiteral("32"));
+        window->show();
+    }
+
+    // A roster entry as the roster files would bring it back, counted as the start-up does.
+    void addEntry(const QString& displayLine, const QString& dataLine)
+    {
+        c->lstbots->addItem(displayLine);
+        c->lstbotsdata->addItem(dataLine);
+        recount(*c);
+    }
+
+    void chooseRosterLine(int line) { c->lstbots->setCurrentRow(line); }
+    QStringList counters() const { return {c->lblbotcount->text(), c->lblallied->text(), c->lblaxis->text()}; }
+};
+
+// The width of the picture a label shows, 0 when it shows none.
+int shownPictureWidth(const QLabel* label)
+{
+    return label->pixmap().isNull() ? 0 : label->pixmap().width();
+}
+
+class RosterWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void choosingAnArmy_data();
+    void choosingAnArmy();
+    void axisAfterAlliesLosesTypedName();
+    void autoKeepsTypedNameInDisabledBox();
+    void missingNamesFileIsReported();
+    void choosingAClass_data();
+    void choosingAClass();
+    void rosterLineLoadsEditors_data();
+    void rosterLineLoadsEditors();
+    void rosterLineWithoutDataLine();
+
+    void addBot_data();
+    void addBot();
+    void addBotRefused_data();
+    void addBotRefused();
+    void addBotUpToMaxPlayers();
+    void doubleClickOnClassAddsBot();
+    void updateInTheMiddle();
+    void updateWithoutTeamMakesAutoBot();
+    void updateRefused_data();
+    void updateRefused();
+    void removeSelectedLast();
+    void removeWithNothingSelected();
+    void clearAndReset_data();
+    void clearAndReset();
+
+    void randomBotFromPools();
+    void randomBotStopsOneShort();
+    void fillServer_data();
+    void fillServer();
+
+private:
+    std::unique_ptr<RosterWindow> m_roster;
+};
+
+void RosterWindowTest::init()
+{
+    m_roster = std::make_unique<RosterWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(m_roster->window.get()));
+}
+
+void RosterWindowTest::cleanup()
+{
+    m_roster.reset();
+}
+
+void RosterWindowTest::choosingAnArmy_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("classes");
+    QTest::addColumn<QString>("randomPicture");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("allies") << "optallies" << QStringList{"Random Allied", "Rifle Man",        "Sargeant",
+                                                          "Sniper",        "Support Infantry", "Machine Gunner"}
+                            << "allied_para.jpg" << QStringList{"Able", "Baker", "Charlie Brown"};
+    QTest::newRow("axis") << "optaxis" << QStringList{"Random Axis",  "Grenadier",  "Unteroffizier",
+                                                      "Scharfschtze", "Scharfhrer", "MG-Schtze"}
+                          << "Axis_para.jpg" << QStringList{"Hans", "Fritz"};
+}
+
+void RosterWindowTest::choosingAnArmy()
+{
+    QFETCH(QString, option);
+    QFETCH(QStringList, classes);
+    QFETCH(QString, randomPicture);
+    QFETCH(QStringList, names);
+    MainControls& c = *m_roster->c;
+
+    click(m_roster->window->findChild<QRadioButton*>(option));
+
+    QVERIFY(c.lstclass->isEnabled());
+    QCOMPARE(texts(c.lstclass), classes);
+    QCOMPARE(c.lstclass->currentRow(), 0);
+    QVERIFY(c.firstimg->isHidden());
+    QVERIFY(c.classimg->isHidden());
+    QVERIFY(!c.paraimg->isHidden());
+    QCOMPARE(shownPictureWidth(c.paraimg), pictureWidth(randomPicture));
+    QVERIFY(c.cboalliedname->isEnabled());
+    QCOMPARE(comboItems(c.cboalliedname), names);
+    QCOMPARE(c.cboalliedname->currentText(), QString());
+    QVERIFY(m_roster->fakes.messages.shown().isEmpty());
+}
+
+void RosterWindowTest::axisAfterAlliesLosesTypedName()
+{
+    MainControls& c = *m_roster->c;
+    click(c.optallies);
+    c.cboalliedname->setEditText(QStringLiteral("Baker"));
+    click(c.optaxis);
+
+    QCOMPARE(c.lstclass->item(0)->text(), QStringLiteral("Random Axis"));
+    QCOMPARE(c.cboalliedname->currentText(), QString());
+    QCOMPARE(comboItems(c.cboalliedname), (QStringList{"Hans", "Fritz"}));
+}
+
+void RosterWindowTest::autoKeepsTypedNameInDisabledBox()
+{
+    MainControls& c = *m_roster->c;
+    click(c.optallies);
+    c.lstclass->setCurrentRow(3);
+    c.cboalliedname->setEditText(QStringLiteral("Dog"));
+    c.txtbotskill->setText(QStringLiteral("6"));
+    click(c.optauto);
+
+    QVERIFY(!c.lstclass->isEnabled());
+    QCOMPARE(texts(c.lstclass), QStringList{"Auto Selecting"});
+    QCOMPARE(c.lstclass->currentRow(), -1);
+    QVERIFY(!c.cboalliedname->isEnabled());
+    QCOMPARE(c.cboalliedname->currentText(), QStringLiteral("Dog"));
+    QCOMPARE(shownPictureWidth(c.classimg), pictureWidth("allied_sniper.jpg"));
+
+    click(c.Command6);
+    QCOMPARE(texts(c.lstbotsdata), QStringList{"addbot 0 0 6 Dog"});
+}
+
+void RosterWindowTest::missingNamesFileIsReported()
+{
+    MainControls& c = *m_roster->c;
+    QFile::remove(m_roster->gameFolder.filePath("dod/zuravare/axis_names.txt"));
+    click(c.optaxis);
+
+    QCOMPARE(m_roster->fakes.messages.texts(), QStringList{"File Not Found"});
+    QCOMPARE(c.cboalliedname->count(), 0);
+    QCOMPARE(c.lstclass->count(), 6);
+    QCOMPARE(c.lstclass->currentRow(), 0);
+}
+
+void RosterWindowTest::choosingAClass_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("randomClass");
+    QTest::addColumn<int>("width");
+
+    QTest::newRow("Sniper") << "optallies" << 3 << false << pictureWidth("allied_sniper.jpg");
+    QTest::newRow("Rifle Man") << "optallies" << 1 << false << pictureWidth("allied_light.jpg");
+    QTest::newRow("MG-Schtze") << "optaxis" << 5 << false << pictureWidth("Axis_mg.jpg");
+    QTest::newRow("back to Random Axis") << "optaxis" << 0 << true << pictureWidth("Axis_para.jpg");
+    QTest::newRow("missing picture leaves it empty") << "optallies" << 5 << false << 0;
+}
+
+void RosterWindowTest::choosingAClass()
+{
+    QFETCH(QString, option);
+    QFETCH(int, row);
+    QFETCH(bool, randomClass);
+    QFETCH(int, width);
+    MainControls& c = *m_roster->c;
+    click(m_roster->window->findChild<QRadioButton*>(option));
+    c.lstclass->setCurrentRow(2);
+
+    c.lstclass->setCurrentRow(row);
+
+    QLabel* shown = randomClass ? c.paraimg : c.classimg;
+    QLabel* hidden = randomClass ? c.classimg : c.paraimg;
+    QVERIFY(!shown->isHidden());
+    QVERIFY(hidden->isHidden());
+    QCOMPARE(shownPictureWidth(shown), width);
+}
+
+void RosterWindowTest::rosterLineLoadsEditors_data()
+{
+    QTest::addColumn<QString>("teamBefore");
+    QTest::addColumn<QString>("dataLine");
+    QTest::addColumn<QString>("team");
+    QTest::addColumn<QString>("classEntry");
+    QTest::addColumn<QString>("skill");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("axis") << ""
+                          << "addbot 2 3 6 Hans"
+                          << "optaxis"
+                          << "Scharfschtze"
+                          << "6"
+                          << "Hans";
+    QTest::newRow("name with a blank") << "optaxis"
+                                       << "addbot 1 4 5 John Smith"
+                                       << "optallies"
+                                       << "Support Infantry"
+                                       << "5"
+                                       << "John";
+    QTest::newRow("auto") << "optallies"
+                          << "addbot 0 0 3 Zuravare"
+                          << "optauto"
+                          << "Auto Selecting"
+                          << "3"
+                          << "Zuravare";
+    QTest::newRow("same team keeps the list") << "optallies"
+                                              << "addbot 1 2 8 Able"
+                                              << "optallies"
+                                              << "Sargeant"
+                                              << "8"
+                                              << "Able";
+    QTest::newRow("unknown team keeps the team") << "optaxis"
+                                                 << "addbot 7 1 2 Otto"
+                                                 << "optaxis"
+                                                 << "Grenadier"
+                                                 << "2"
+                                                 << "Otto";
+    QTest::newRow("class beyond the list") << "optallies"
+                                           << "addbot 1 9 4 Able"
+                                           << "optallies"
+                                           << "Random Allied"
+                                           << "4"
+                                           << "Able";
+    QTest::newRow("class not a number") << "optallies"
+                                        << "addbot 2 x 4 Hans"
+                                        << "optaxis"
+                                        << "Random Axis"
+                                        << "4"
+                                        << "Hans";
+    QTest::newRow("three fields") << "optallies"
+                                  << "addbot 2 3"
+                                  << "optaxis"
+                                  << "Scharfschtze"
+                                  << "1"
+                                  << "";
+    QTest::newRow("one word") << "optaxis"
+                              << "nonsense"
+                              << "optaxis"
+                              << "Random Axis"
+                              << "1"
+                              << "";
+}
+
+void RosterWindowTest::rosterLineLoadsEditors()
+{
+    QFETCH(QString, teamBefore);
+    QFETCH(QString, dataLine);
+    QFETCH(QString, team);
+    QFETCH(QString, classEntry);
+    QFETCH(QString, skill);
+    QFETCH(QString, name);
+    MainControls& c = *m_roster->c;
+    if (!teamBefore.isEmpty())
+        click(m_roster->window->findChild<QRadioButton*>(teamBefore));
+    c.txtbotskill->setText(QStringLiteral("1"));
+    m_roster->addEntry(QStringLiteral("first"), QStringLiteral("addbot 1 1 1 first"));
+    m_roster->addEntry(QStringLiteral("chosen"), dataLine);
+    QVERIFY(!c.Command1->isEnabled());
+
+    m_roster->chooseRosterLine(1);
+
+    QVERIFY(m_roster->window->findChild<QRadioButton*>(team)->isChecked());
+    QVERIFY(c.lstclass->currentItem());
+    QCOMPARE(c.lstclass->currentItem()->text(), classEntry);
+    QCOMPARE(c.txtbotskill->text(), skill);
+    QCOMPARE(c.cboalliedname->currentText(), name);
+    QCOMPARE(c.lstbotsdata->currentRow(), 1);
+    QVERIFY(c.Command1->isEnabled());
+    QVERIFY(m_roster->fakes.messages.shown().isEmpty());
+}
+
+void RosterWindowTest::rosterLineWithoutDataLine()
+{
+    MainControls& c = *m_roster->c;
+    click(c.optaxis);
+    c.txtbotdefaultskill->setText(QStringLiteral("4"));
+    c.lstbots->addItem(QStringLiteral("orphan"));
+    m_roster->chooseRosterLine(0);
+
+    QVERIFY(c.optaxis->isChecked());
+    QCOMPARE(c.lstclass->currentRow(), 0);
+    QVERIFY(c.Command1->isEnabled());
+
+    click(c.Command1);
+    QCOMPARE(texts(c.lstbotsdata), QStringList{"addbot 2 0 4 Zuravare"});
+}
+
+void RosterWindowTest::addBot_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("classRow");
+    QTest::addColumn<QString>("skill");
+    QTest::addColumn<QString>("defaultSkill");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("displayLine");
+    QTest::addColumn<QString>("dataLine");
+    QTest::addColumn<QStringList>("counters");
+
+    QTest::newRow("allied sniper") << "optallies" << 3 << "5"
+                                   << "4"
+                                   << "Baker"
+                                   << "Baker"
+                                   << "addbot 1 3 5 Baker" << QStringList{"1", "1", "0"};
+    QTest::newRow("auto with default skill") << "optauto" << -1 << ""
+                                             << "4"
+                                             << "Able"
+                                             << "Able"
+                                             << "addbot 0 0 4 Able" << QStringList{"1", "0", "0"};
+    QTest::newRow("machine gunner with blanks in the name") << "optallies" << 5 << "7"
+                                                            << ""
+                                                            << "Dog Company"
+                                                            << "Dog Company"
+                                                            << "addbot 1 5 7 Dog Company" << QStringList{"1", "1", "0"};
+    QTest::newRow("empty name") << "optaxis" << 2 << "3"
+                                << ""
+                                << ""
+                                << "ZuravAre "
+                                << "addbot 2 2 3 Zuravare" << QStringList{"1", "0", "1"};
+    QTest::newRow("skill as typed") << "optaxis" << 1 << "12"
+                                    << ""
+                                    << "Hans"
+                                    << "Hans"
+                                    << "addbot 2 1 12 Hans" << QStringList{"1", "0", "1"};
+    QTest::newRow("both skills empty") << "optaxis" << 4 << ""
+                                       << ""
+                                       << "Hans"
+                                       << "Hans"
+                                       << "addbot 2 4  Hans" << QStringList{"1", "0", "1"};
+    QTest::newRow("comma in the name") << "optallies" << 0 << "2"
+                                       << ""
+                                       << "Smith, J"
+                                       << "Smith, J"
+                                       << "addbot 1 0 2 Smith, J" << QStringList{"1", "1", "0"};
+}
+
+void RosterWindowTest::addBot()
+{
+    QFETCH(QString, option);
+    QFETCH(int, classRow);
+    QFETCH(QString, skill);
+    QFETCH(QString, defaultSkill);
+    QFETCH(QString, name);
+    QFETCH(QString, displayLine);
+    QFETCH(QString, dataLine);
+    QFETCH(QStringList, counters);
+    MainControls& c = *m_roster->c;
+    click(m_roster->window->findChild<QRadioButton*>(option));
+    if (classRow >= 0)
+        c.lstclass->setCurrentRow(classRow);
+    c.txtbotskill->setText(skill);
+    c.txtbotdefaultskill->setText(defaultSkill);
+    c.cboalliedname->setEditText(name);
+
+    click(c.Command6);
+
+    QCOMPARE(texts(c.lstbots), QStringList{displayLine});
+    QCOMPARE(texts(c.lstbotsdata), QStringList{dataLine});
+    QCOMPARE(m_roster->counters(), counters);
+    QVERIFY(m_roster->fakes.messages.shown().isEmpty());
+}
+
+void RosterWindowTest::addBotRefused_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("maxPlayers");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no team") << ""
+                             << "32"
+                             << "Able"
+                             << "You must Select a Team or Select Auto Select";
+    QTest::newRow("max players empty") << "optallies"
+                                       << ""
+                                       << "Able"
+                                       << "At Maxplayers";
+    QTest::newRow("max players not a number") << "optaxis"
+                                              << "x"
+                                              << "Able"
+                                              << "At Maxplayers";
+    QTest::newRow("double quote") << "optallies"
+                                  << "32"
+                                  << "The \"Ace\""
+                                  << "Bot names cannot contain a double quote.";
+    QTest::newRow("double quote, auto") << "optauto"
+                                        << "32"
+                                        << "\""
+                                        << "Bot names cannot contain a double quote.";
+}
+
+void RosterWindowTest::addBotRefused()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, maxPlayers);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    MainControls& c = *m_roster->c;
+    if (!option.isEmpty())
+        click(m_roster->window->findChild<QRadioButton*>(option));
+    c.txtmaxplayers->setText(maxPlayers);
+    c.cboalliedname->setEditText(name);
+    m_roster->addEntry(QStringLiteral("Able"), QStringLiteral("addbot 1 0 3 Able"));
+
+    click(c.Command6);
+
+    QCOMPARE(texts(c.lstbots), QStringList{"Able"});
+    QCOMPARE(texts(c.lstbotsdata), QStringList{"addbot 1 0 3 Able"});
+    QCOMPARE(m_roster->fakes.messages.shown().size(), 1);
+    const Message& shown = m_roster->fakes.messages.shown().first();
+    QCOMPARE(shown.text, message);
+    QCOMPARE(shown.title, QStringLiteral("RirezEde Rudeve"));
+    QCOMPARE(shown.icon, MessageIcon::Information);
+    QCOMPARE(shown.buttons, MessageButtons::Ok);
+}
+
+void RosterWindowTest::addBotUpToMaxPlayers()
+{
+    MainControls& c = *m_roster->c;
+    click(c.optaxis);
+    c.txtmaxplayers->setText(QStringLiteral("3"));
+    m_roster->addEntry(QStringLiteral("a"), QStringLiteral("addbot 1 0 3 a"));
+    m_roster->addEntry(QStringLiteral("b"), QStringLiteral("addbot 0 0 3 b"));
+
+    click(c.Command6);
+    QCOMPARE(c.lstbots->count(), 3);
+    QVERIFY(m_roster->fakes.messages.shown().isEmpty());
+    QCOMPARE(m_roster->counters(), (QStringList{"3", "1", "1"}));
+
+    click(c.Command6);
+    QCOMPARE(c.lstbots->count(), 3);
+    QCOMPARE(c.lstbotsdata->count(), 3);
+    QCOMPARE(m_roster->fakes.messages.texts(), QStringList{"At Maxplayers"});
+}
+
+void RosterWindowTest::doubleClickOnClassAddsBot()
+{
+    MainControls& c = *m_roster->c;
+    click(c.optallies);
+    c.cboalliedname->setEditText(QStringLiteral("Able"));
+    c.txtbotskill->setText(QStringLiteral("2"));
+    c.txtmaxplayers->setText(QStringLiteral("1"));
+    const QPoint sniper = c.lstclass->visualItemRect(c.lstclass->item(3)).center();
+
+    doubleClick(c.lstclass, sniper);
+    QCOMPARE(texts(c.lstbotsdata), QStringList{"addbot 1 3 2 Able"});
+    QCOMPARE(c.lblbotcount->text(), QStringLiteral("1"));
+
+    doubleClick(c.lstclass, sniper);
+    QCOMPARE(c.lstbotsdata->count(), 1);
+    QCOMPARE(m_roster->fakes.messages.texts(), QStringList{"At Maxplayers"});
+}
+
+void RosterWindowTest::updateInTheMiddle()
+{
+    MainControls& c = *m_roster->c;
+    m_roster->addEntry(QStringLiteral("Able"), QStringLiteral("addbot 1 1 3 Able"));
+    m_roster->addEntry(QStringLiteral("Hans"), QStringLiteral("addbot 2 3 6 Hans"));
+    m_roster->addEntry(QStringLiteral("Baker"), QStringLiteral("addbot 1 2 4 Baker"));
+    m_roster->addEntry(QStringLiteral("ZuravAre "), QStringLiteral("addbot 0 0 4 Zuravare"));
+    const QPoint second = c.lstbots->visualItemRect(c.lstbots->item(1)).center();
+    QTest::mouseClick(c.lstbots->viewport(), Qt::LeftButton, {}, second);
+    QVERIFY(c.optaxis->isChecked());
+
+    click(c.optallies);
+    c.lstclass->setCurrentRow(4);
+    c.cboalliedname->setEditText(QStringLiteral("Charlie Brown"));
+    click(c.Command1);
+
+    QCOMPARE(texts(c.lstbots), (QStringList{"Able", "Charlie Brown", "Baker", "ZuravAre "}));
+    QCOMPARE(texts(c.lstbotsdata), (QStringList{"addbot 1 1 3 Able", "addbot 1 4 6 Charlie Brown", "addbot 1 2 4 Baker",
+                                                "addbot 0 0 4 Zuravare"}));
+    QVERIFY(c.lstbots->selectedItems().isEmpty());
+    QCOMPARE(c.lstbots->currentRow(), -1);
+    QCOMPARE(m_roster->counters(), (QStringList{"4", "3", "0"}));
+    QCOMPARE(c.cboalliedname->currentText(), QStringLiteral("Charlie Brown"));
+    QVERIFY(m_roster->fakes.messages.shown().isEmpty());
+}
+
+void RosterWindowTest::updateWithoutTeamMakesAutoBot()
+{
+    MainControls& c = *m_roster->c;
+    m_roster->addEntry(QStringLiteral("Able"), QStringLiteral("addbot 1 1 3 Able"));
+    m_roster->addEntry(QStringLiteral("Otto"), QStringLiteral("addbot 9 4 5 Otto"));
+    m_roster->chooseRosterLine(1);
+    QVERIFY(!c.optauto->isChecked() && !c.optallies->isChecked() && !c.optaxis->isChecked());
+
+    click(c.Command1);
+
+    QCOMPARE(texts(c.lstbots), (QStringList{"Able", "Otto"}));
+    QCOMPARE(texts(c.lstbotsdata), (QStringList{"addbot 1 1 3 Able", "addbot 0 0 5 Otto"}));
+    QCOMPARE(m_roster->counters(), (QStringList{"2", "1", "0"}));
+}
+
+void RosterWindowTest::updateRefused_data()
+{
+    QTest::addColumn<bool>("chooseLine");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("nothing selected") << false << "Baker"
+                                      << "Select a bot to update.";
+    QTest::newRow("double quote") << true << "\"Baker\""
+                                  << "Bot names cannot contain a double quote.";
+}
+
+void RosterWindowTest::updateRefused()
+{
+    QFETCH(bool, chooseLine);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    MainControls& c = *m_roster->c;
+    m_roster->addEntry(QStringLiteral("Able"), QStringLiteral("addbot 1 1 3 Able"));
+    m_roster->chooseRosterLine(0);
+    if (!chooseLine)
+        c.lstbots->clearSelection();
+    c.cboalliedname->setEditText(name);
+
+    click(c.Command1);
+
+    QCOMPARE(texts(c.lstbots), QStringList{"Able"});
+    QCOMPARE(texts(c.lstbotsdata), QStringList{"addbot 1 1 3 Able"});
+    QCOMPARE(m_roster->fakes.messages.texts(), QStringList{message});
+    QCOMPARE(m_roster->fakes.messages.shown().first().icon, MessageIcon::Information);
+}
+
+void RosterWindowTest::removeSelectedLast()
+{
+    MainControls& c = *m_roster->c;
+    m_roster->addEntry(QStringLiteral("Able"), QStringLiteral("addbot 1 1 3 Able"));
+    m_roster->addEntry(QStringLiteral("Hans"), QStringLiteral("addbot 2 3 6 Hans"));
+    m_roster->addEntry(QStringLiteral("Auto"), QStringLiteral("addbot 0 0 4 Auto"));
+    m_roster->chooseRosterLine(2);
+
+    click(c.Command2);
+
+    QCOMPARE(texts(c.lstbots), (QStringList{"Able", "Hans"}));
+    QCOMPARE(texts(c.lstbotsdata), (QStringList{"addbot 1 1 3 Able", "addbot 2 3 6 Hans"}));
+    QCOMPARE(m_roster->counters(), (QStringList{"2", "1", "1"}));
+    QVERIFY(c.optauto->isChecked());
+}
+
+void RosterWindowTest::removeWithNothingSelected()
+{
+    MainControls& c = *m_roster->c;
+    m_roster->addEntry(QStringLiteral("Able"), QStringLiteral("addbot 1 1 3 Able"));
+    m_roster->addEntry(QStringLiteral("Hans"), QStringLiteral("addbot 2 3 6 Hans"));
+
+    click(c.Command2);
+
+    QCOMPARE(c.lstbots->count(), 2);
+    QCOMPARE(c.lstbotsdata->count(), 2);
+    QCOMPARE(m_roster->counters(), (QStringList{"2", "1", "1"}));
+    QVERIFY(m_roster->fakes.messages.shown().isEmpty());
+}
+
+void RosterWindowTest::clearAndReset_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("previewLeft");
+
+    QTest::newRow("Clear List") << "command9" << 2;
+    QTest::newRow("Reset Config") << "Command7" << 0;
+}
+
+void RosterWindowTest::clearAndReset()
+{
+    QFETCH(QString, button);
+    QFETCH(int, previewLeft);
+    MainControls& c = *m_roster->c;
+    click(c.optallies);
+    click(c.Command6);
+    click(c.Command6);
+    click(c.optaxis);
+    click(c.Command6);
+    click(c.optauto);
+    click(c.Command6);
+    QCOMPARE(m_roster->counters(), (QStringList{"4", "2", "1"}));
+    c.lstfileoutput->addItems({"bot_skill 4", "addbot 1 0 4 Zuravare"});
+
+    click(m_roster->window->findChild<QPushButton*>(button));
+
+    QCOMPARE(c.lstbots->count(), 0);
+    QCOMPARE(c.lstbotsdata->count(), 0);
+    QCOMPARE(m_roster->counters(), (QStringList{"0", "0", "0"}));
+    QCOMPARE(c.lstfileoutput->count(), previewLeft);
+}
+
+void RosterWindowTest::randomBotFromPools()
+{
+    MainControls& c = *m_roster->c;
+    c.lstrandallied->addItems({"Able", "Baker", "Charlie Brown"});
+    c.lstrandaxis->addItems({"Hans", "Fritz"});
+    click(c.optallies);
+    c.cboalliedname->setEditText(QStringLiteral("typed"));
+    // Allies, class 3, skill 5, allied position 2; then Axis, class 0, skill 8, axis position 1.
+    m_roster->fakes.random.setNumbers({0.5f, 0.6f, 0.6f, 0.9f, 0.0f, 0.8f, 0.0f, 0.99f, 0.0f, 0.5f});
+
+    click(c.Command10);
+    click(c.Command10);
+
+    QCOMPARE(texts(c.lstbots), (QStringList{"Charlie Brown", "Fritz"}));
+    QCOMPARE(texts(c.lstbotsdata), (QStringList{"addbot 1 3 5 Charlie Brown", "addbot 2 0 8 Fritz"}));
+    QCOMPARE(m_roster->counters(), (QStringList{"2", "1", "1"}));
+    QCOMPARE(c.cboalliedname->currentText(), QStringLiteral("typed"));
+    QCOMPARE(c.lstclass->currentRow(), 0);
+}
+
+void RosterWindowTest::randomBotStopsOneShort()
+{
+    MainControls& c = *m_roster->c;
+    c.txtmaxplayers->setText(QStringLiteral("10"));
+    for (int i = 0; i < 8; ++i)
+        m_roster->addEntry(QStringLiteral("Able"), QStringLiteral("addbot 1 1 3 Able"));
+
+    click(c.Command10);
+    QCOMPARE(c.lstbots->count(), 9);
+    QVERIFY(m_roster->fakes.messages.shown().isEmpty());
+
+    click(c.Command10);
+    QCOMPARE(c.lstbots->count(), 9);
+    QCOMPARE(c.lstbotsdata->count(), 9);
+    QCOMPARE(m_roster->fakes.messages.texts(), QStringList{"At Maxplayers"});
+    QCOMPARE(m_roster->counters().first(), QStringLiteral("9"));
+}
+
+void RosterWindowTest::fillServer_data()
+{
+    QTest::addColumn<QString>("maxPlayers");
+    QTest::addColumn<int>("entriesBefore");
+    QTest::addColumn<int>("entriesAfter");
+    QTest::addColumn<bool>("atMaxPlayers");
+
+    QTest::newRow("10") << "10" << 0 << 9 << false;
+    QTest::newRow("10 with 8") << "10" << 8 << 9 << false;
+    QTest::newRow("10 with 9") << "10" << 9 << 9 << true;
+    QTest::newRow("1") << "1" << 0 << 0 << true;
+    QTest::newRow("2") << "2" << 0 << 1 << false;
+    QTest::newRow("empty") << "" << 0 << 0 << true;
+    QTest::newRow("not a number") << "x" << 0 << 0 << true;
+    QTest::newRow("10.5") << "10.5" << 0 << 10 << false;
+    QTest::newRow("more than the lists hold") << "1e9" << 0 << 32767 << false;
+}
+
+void RosterWindowTest::fillServer()
+{
+    QFETCH(QString, maxPlayers);
+    QFETCH(int, entriesBefore);
+    QFETCH(int, entriesAfter);
+    QFETCH(bool, atMaxPlayers);
+    MainControls& c = *m_roster->c;
+    c.lstrandallied->addItems({"Able", "Baker"});
+    c.lstrandaxis->addItems({"Hans"});
+    m_roster->fakes.random.setNumbers({0.1f, 0.5f, 0.3f, 0.7f, 0.9f, 0.8f, 0.2f, 0.0f});
+    c.txtmaxplayers->setText(maxPlayers);
+    for (int i = 0; i < entriesBefore; ++i)
+        m_roster->addEntry(QStringLiteral("Auto"), QStringLiteral("addbot 0 0 4 Auto"));
+
+    click(c.Command8);
+
+    QCOMPARE(c.lstbots->count(), entriesAfter);
+    QCOMPARE(c.lstbotsdata->count(), entriesAfter);
+    QCOMPARE(m_roster->fakes.messages.texts(), atMaxPlayers ? QStringList{"At Maxplayers"} : QStringList{});
+    int allied = 0;
+    int axis = 0;
+    for (int i = entriesBefore; i < entriesAfter; ++i) {
+        const QStringList fields = c.lstbotsdata->item(i)->text().split(QLatin1Char(' '));
+        QCOMPARE(fields.size(), 5);
+        QCOMPARE(fields[4], c.lstbots->item(i)->text());
+        QVERIFY2(fields[1] == "1" || fields[1] == "2", qPrintable(fields[1]));
+        if (fields[1] == "1") {
+            QVERIFY(fields[4] == "Able" || fields[4] == "Baker");
+            ++allied;
+        } else {
+            QCOMPARE(fields[4], QStringLiteral("Hans"));
+            ++axis;
+        }
+    }
+    QCOMPARE(m_roster->counters(),
+             (QStringList{QString::number(entriesAfter), QString::number(allied), QString::number(axis)}));
+}
+
+QTEST_MAIN(RosterWindowTest)
+#include "roster_window_test.moc"
