@@ -1,5 +1,6 @@
 #pragma once
 
+
 class ClassicCheckBox;
 class ClickableLabel;
 class FileListBox;

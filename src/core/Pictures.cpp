@@ -1,0 +1,17 @@
+#include "core/Pictures.h"
+
+#include "platform/FileSystemPath.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+bool loadPicture(QLabel* picture, const QString& composedPath)
+{
+    QPixmap pixmap;
+    if (!pixmap.load(toFileSystemPath(composedPath))) {
+        picture->clear();
+        return false;
+    }
+    picture->setPixmap(pixmap);
+    return true;
+}

@@ -1,0 +1,880 @@
+#include "core/ClassicCheckBox.h"
+#include "core/ControlSettings.h"
+#include "core/FileListBox.h"
+#include "core/ListItems.h"
+#include "core/LoaderHost.h"
+#include "core/MainControls.h"
+#include "core/ZuravAre_Loader.h"
+#include "dialogs/frmsetpath.h"
+#include "settings/SettingsKeys.h"
+#include "support/FakeServices.h"
+#include "support/ModalDialogs.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <QtWidgets>
+
+#include <memory>
+
+namespace {
+using Settings = QList<std::pair<QString, QString>>;
+
+const QString FileNotFound = QStringLiteral("File Not Found");
+
+// Closes any modal window that no test handler took within a few seconds, so that a dialog
+// the test did not expect fails the test instead of hanging it.
+class ModalWatchdog : public QObject {
+public:
+    ModalWatchdog()
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalWatchdog::check);
+        m_timer.start(100);
+    }
+    const QStringList& closed() const { return m_closed; }
+
+private:
+    void check()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != m_seen) {
+            m_seen = modal;
+            m_clock.start();
+            return;
+        }
+        if (modal && m_clock.elapsed() > 4000) {
+            m_closed.append(modal->objectName());
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            else
+                modal->close();
+        }
+    }
+
+    QTimer m_timer;
+    QPointer<QWidget> m_seen;
+    QElapsedTimer m_clock;
+    QStringList m_closed;
+};
+
+// A program folder with its settings file, roster files and pictures, and a game folder with
+// the files the start-up reads.
+class Installation {
+public:
+    Installation()
+    {
+        QDir(m_dir.path()).mkpath(QStringLiteral("program"));
+        writeGameFolder(gameFolder(), "Day of Defeat readme");
+    }
+
+    QString programFolder() const { return m_dir.path() + QStringLiteral("/program"); }
+    QString gameFolder() const { return m_dir.path() + QStringLiteral("/game/"); }
+    QString otherGameFolder() const { return m_dir.path() + QStringLiteral("/other game/"); }
+    QString missingGameFolder() const { return m_dir.path() + QStringLiteral("/no game/"); }
+    QString settingsPath() const { return programFolder() + QStringLiteral("/zorvobotloader.ini"); }
+    QString botsPath() const { return programFolder() + QStringLiteral("/bots.txt"); }
+    QString botDataPath() const { return programFolder() + QStringLiteral("/botdata.txt"); }
+
+    static void writeGameFolder(const QString& folder, const QByteArray& readme)
+    {
+        writeBytes(folder + QStringLiteral("dod/maps/dod_anzio.bsp"), "map");
+        writeBytes(folder + QStringLiteral("dod/maps/dod_avalanche.bsp"), "map");
+        writeBytes(folder + QStringLiteral("dod/mapcycle.txt"), "dod_anzio\r\ndod_avalanche\r\n");
+        writeBytes(folder + QStringLiteral("dod/readme.txt"), readme + "\r\nsecond line\r\n");
+        writeBytes(folder + QStringLiteral("dod/zuravare/zorvobotreadme.txt"), "ZuravAre readme\r\n");
+        writeBytes(folder + QStringLiteral("dod/zuravare/allied_names.txt"), "John,Bill\r\nJoe\r\n");
+        writeBytes(folder + QStringLiteral("dod/zuravare/axis_names.txt"), "Hans\r\nFritz\r\n");
+    }
+
+    // Every key, as a user's file holds it after a few runs.
+    Settings fullSettings() const
+    {
+        return {
+            {"term", "1"},
+            {"AppPath", gameFolder()},
+            {"AppName", "hl.exe"},
+            {"AddCommands", "+sv_lan 1"},
+            {"FootSteps", "0"},
+            {"botdefaultskill", "3"},
+            {"botskill", "5"},
+            {"maxplayers", "16"},
+            {"timelimit", "30"},
+            {"limitteams", "0"},
+            {"fraglimit", "50"},
+            {"maxteamkills", "4"},
+            {"respawntime", "7"},
+            {"FallDamages", "Realistic"},
+            {"Friendlyfire", "1"},
+            {"flashlight", "0"},
+            {"Autocrosshair", "0"},
+            {"cutscenes", "0"},
+            {"bloodmode", "2"},
+            {"maxbodies", "9"},
+            {"ghostmode", "3"},
+            {"botsdontshoot", "0"},
+            {"observer", "0"},
+            {"robotmode", "0"},
+            {"rank", "2"},
+            {"gunmode", "0"},
+            {"pistolmode", "0"},
+            {"knifemode", "0"},
+            {"grenademode", "0"},
+            {"formsquads", "0"},
+            {"botchat", "0"},
+            {"learnrate", "0.5"},
+            {"dangerfactor", "0.6"},
+            {"scorefactor", "0.7"},
+            {"cyclefreq", "0.1"},
+            {"throwgrenade", "40"},
+            {"maxreaction", "0.3"},
+            {"minreaction", "0.2"},
+            {"deathmsg", "0"},
+            {"FriendlyFireMode", "0"},
+            {"FirstMap", "dod_anzio"},
+            {"DServer", "1"},
+            {"XAddCommands", "1"},
+            {"Secure", "1"},
+            {"Enablelan", "0"},
+            {"password", "secret"},
+            {"maxbot", "12"},
+            {"minbot", "4"},
+        };
+    }
+
+    void writeSettings(const Settings& settings, const QString& section = QStringLiteral("Zuravare")) const
+    {
+        QByteArray bytes = "[" + section.toLatin1() + "]\r\n";
+        for (const auto& [key, value] : settings)
+            bytes += key.toLatin1() + "=" + value.toLatin1() + "\r\n";
+        writeBytes(settingsPath(), bytes);
+    }
+
+    void writeRoster() const
+    {
+        writeBytes(botsPath(), "Allied Rifle Man John\r\n\"Axis Sniper Hans, Jr.\"\r\n");
+        writeBytes(botDataPath(), "addbot 1 1 3 John\r\n\"addbot 2 3 6 Hans, Jr.\"\r\n");
+    }
+
+    void writePictures() const
+    {
+        QImage picture(8, 6, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        for (const char* name : {"/axisflag.jpg", "/alliedflag.jpg", "/Landing_craft.jpg"})
+            QVERIFY(picture.save(programFolder() + QLatin1String(name), "JPG"));
+    }
+
+    // All of the above: a working installation.
+    void writeAll() const
+    {
+        writeSettings(fullSettings());
+        writeRoster();
+        writePictures();
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+Settings without(Settings settings, const QString& key)
+{
+    settings.removeIf([&key](const auto& entry) { return entry.first == key; });
+    return settings;
+}
+
+Settings with(Settings settings, const QString& key, const QString& value)
+{
+    for (auto& entry : settings) {
+        if (entry.first == key)
+            entry.second = value;
+    }
+    return settings;
+}
+
+QString valueOf(const Settings& settings, const QString& key)
+{
+    for (const auto& [name, value] : settings) {
+        if (name == key)
+            return value;
+    }
+    return QString();
+}
+
+// Everything a start-up puts into a window, in one comparable list.
+QStringList snapshot(ZuravAre_Loader* window)
+{
+    const MainControls& c = window->controls();
+    const RunValues& v = window->values();
+    QStringList state;
+    for (const ControlKey& key : controlKeys())
+        state << QLatin1String(key.readKey) + QLatin1Char('=') + controlKeyValue(window->centralWidget(), key);
+    state << v.settingsFilePath << v.gameFolder << v.gameDataFolder << v.executableName << v.additionalCommands
+          << v.startMap;
+    for (const QListWidget* list : std::initializer_list<const QListWidget*>{
+             c.lstbots, c.lstbotsdata, c.lstcurrentmapcycle, c.lstrandallied, c.lstrandaxis, c.File1})
+        state << list->objectName() + QLatin1Char(':') + itemTexts(list).join(QLatin1Char('|'));
+    state << c.Text1->toPlainText() << c.Text2->toPlainText() << c.File1->path() << c.lblbotcount->text()
+          << c.lblallied->text() << c.lblaxis->text() << QString::number(c.txtpassword->isEnabled())
+          << QString::number(c.txtrespawntime->isEnabled()) << QString::number(c.lstclass->isEnabled())
+          << QString::number(c.alliedteam->pixmap().isNull()) << QString::number(c.firstimg->pixmap().isNull());
+    return state;
+}
+
+// Drives the game path dialog: a new folder, Half-Life, OK.
+void confirmPathDialog(QWidget* dialog, const QString& folder)
+{
+    QCOMPARE(dialog->objectName(), QStringLiteral("frmsetpath"));
+    dialog->findChild<QLineEdit*>(QStringLiteral("txtpath"))->setText(folder);
+    dialog->findChild<QRadioButton*>(QStringLiteral("opthl"))->click();
+    dialog->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+}
+
+void rejectDialog(QWidget* dialog, const QString& expectedName)
+{
+    QCOMPARE(dialog->objectName(), expectedName);
+    qobject_cast<QDialog*>(dialog)->reject();
+}
+} // namespace
+
+class StartupCloseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startupLoadsEverything();
+    void closeWritesBackWithoutChangingAByte();
+    void rosterEntriesSurviveARestartWhole();
+    void sectionHeaderSpellings_data();
+    void sectionHeaderSpellings();
+    void dserverWrittenOverDServerLeavesOneKey();
+    void missingKeysTakeDefaults_data();
+    void missingKeysTakeDefaults();
+    void emptyGamePathAsksForOne();
+    void invalidGamePath_data();
+    void invalidGamePath();
+    void noticeGate_data();
+    void noticeGate();
+    void missingRosterFiles();
+    void emptyRosterFiles();
+    void missingReadmeStillLoadsTheRest();
+    void badCheckBoxValuesTakeDefaults_data();
+    void badCheckBoxValuesTakeDefaults();
+    void missingOrBrokenPicturesStayEmpty();
+    void closeAfterWrongGameFolderKeepsEverythingStored();
+    void closeWithoutStartupWritesNothing();
+    void restartFromPathDialogAfterFailedPathCheck();
+    void restartFromPathDialogAfterEmptyPath();
+    void restartReloadsEverythingFromTheFiles();
+    void restartWaitsUntilTheDialogHasClosed();
+    void restartFromThePathDialogOfARunningWindow();
+    void closingWithoutRestartEndsTheRun();
+
+private:
+    std::unique_ptr<ZuravAre_Loader> loadedWindow();
+
+    std::unique_ptr<Installation> m_installation;
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<ModalWatchdog> m_watchdog;
+};
+
+void StartupCloseTest::init()
+{
+    m_installation = std::make_unique<Installation>();
+    m_fakes = std::make_unique<FakeServices>();
+    m_watchdog = std::make_unique<ModalWatchdog>();
+}
+
+void StartupCloseTest::cleanup()
+{
+    const QStringList unexpected = m_watchdog->closed();
+    m_watchdog.reset();
+    m_fakes.reset();
+    m_installation.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected dialogs: ") + unexpected.join(u',')));
+}
+
+std::unique_ptr<ZuravAre_Loader> StartupCloseTest::loadedWindow()
+{
+    auto window = std::make_unique<ZuravAre_Loader>(m_fakes->services, m_installation->programFolder());
+    window->Form_Load();
+    return window;
+}
+
+void StartupCloseTest::startupLoadsEverything()
+{
+    m_installation->writeAll();
+    const auto window = loadedWindow();
+    const MainControls& c = window->controls();
+    const RunValues& v = window->values();
+
+    QCOMPARE(m_fakes->messages.texts(), QStringList());
+    const Settings stored = m_installation->fullSettings();
+    for (const ControlKey& key : controlKeys())
+        QCOMPARE(controlKeyValue(window->centralWidget(), key), valueOf(stored, QLatin1String(key.readKey)));
+    QCOMPARE(c.txtmaxplayers->text(), QStringLiteral("16"));
+    QCOMPARE(c.chkrank->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(c.chkfootsteps->checkState(), Qt::Unchecked);
+    QCOMPARE(c.cbofall->currentText(), QStringLiteral("Realistic"));
+    QCOMPARE(c.cbofall->count(), 2);
+    QCOMPARE(c.cbofall->itemText(1), QStringLiteral("Realistic"));
+    QCOMPARE(c.cbobloodmode->count(), 4);
+    QCOMPARE(c.cboghostmode->itemText(3), QStringLiteral("3"));
+    QVERIFY(c.txtpassword->isEnabled()); // Secure is stored ticked
+    QVERIFY(!c.txtrespawntime->isEnabled());
+    QVERIFY(!c.lstclass->isEnabled());
+
+    QCOMPARE(v.settingsFilePath, m_installation->programFolder() + QStringLiteral("\\zorvobotloader.ini"));
+    QCOMPARE(v.gameFolder, m_installation->gameFolder());
+    QCOMPARE(v.gameDataFolder, m_installation->gameFolder() + QStringLiteral("dod\\"));
+    QCOMPARE(v.executableName, QStringLiteral("hl.exe"));
+    QCOMPARE(v.additionalCommands, QStringLiteral("+sv_lan 1"));
+    QCOMPARE(v.startMap, QStringLiteral("dod_anzio"));
+
+    QCOMPARE(c.File1->path(), m_installation->gameFolder() + QStringLiteral("dod\\maps\\"));
+    QCOMPARE(itemTexts(c.File1), (QStringList{"dod_anzio.bsp", "dod_avalanche.bsp"}));
+    QCOMPARE(itemTexts(c.lstcurrentmapcycle), (QStringList{"dod_anzio", "dod_avalanche"}));
+    QCOMPARE(itemTexts(c.lstbots), (QStringList{"Allied Rifle Man John", "Axis Sniper Hans, Jr."}));
+    QCOMPARE(itemTexts(c.lstbotsdata), (QStringList{"addbot 1 1 3 John", "addbot 2 3 6 Hans, Jr."}));
+    QCOMPARE(c.Text2->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
+    QCOMPARE(c.Text1->toPlainText(), QStringLiteral("ZuravAre readme\n"));
+    QCOMPARE(itemTexts(c.lstrandallied), (QStringList{"John", "Bill", "Joe"}));
+    QCOMPARE(itemTexts(c.lstrandaxis), (QStringList{"Hans", "Fritz"}));
+    QCOMPARE(c.lblbotcount->text(), QStringLiteral("2"));
+    QCOMPARE(c.lblallied->text(), QStringLiteral("1"));
+    QCOMPARE(c.lblaxis->text(), QStringLiteral("1"));
+    for (QLabel* picture : {c.axisteam, c.alliedteam, c.firstimg})
+        QVERIFY2(!picture->pixmap().isNull(), qPrintable(picture->objectName()));
+}
+
+void StartupCloseTest::closeWritesBackWithoutChangingAByte()
+{
+    m_installation->writeAll();
+    const QByteArray settings = readBytes(m_installation->settingsPath());
+    const QByteArray bots = readBytes(m_installation->botsPath());
+    const QByteArray botData = readBytes(m_installation->botDataPath());
+
+    auto window = loadedWindow();
+    QVERIFY(window->close());
+    QCOMPARE(readBytes(m_installation->settingsPath()), settings);
+    QCOMPARE(readBytes(m_installation->botsPath()), bots);
+    QCOMPARE(readBytes(m_installation->botDataPath()), botData);
+    QCOMPARE(m_fakes->messages.texts(), QStringList());
+
+    // Changed controls are what the next start-up finds.
+    window = loadedWindow();
+    window->controls().txtmaxplayers->setText(QStringLiteral("24"));
+    window->controls().chkff->setValue(0);
+    window->controls().cboghostmode->setEditText(QStringLiteral("typed"));
+    window->close();
+    const auto next = loadedWindow();
+    QCOMPARE(next->controls().txtmaxplayers->text(), QStringLiteral("24"));
+    QCOMPARE(next->controls().chkff->value(), 0);
+    QCOMPARE(next->controls().cboghostmode->currentText(), QStringLiteral("typed"));
+}
+
+void StartupCloseTest::rosterEntriesSurviveARestartWhole()
+{
+    m_installation->writeAll();
+    auto window = loadedWindow();
+    const QStringList entries{QStringLiteral(" edge blanks "), QStringLiteral("Smith, John"), QStringLiteral("plain")};
+    window->controls().lstbots->clear();
+    window->controls().lstbots->addItems(entries);
+    window->controls().lstbotsdata->clear();
+    window->controls().lstbotsdata->addItems(entries);
+    window->close();
+
+    const auto next = loadedWindow();
+    QCOMPARE(itemTexts(next->controls().lstbots), entries);
+    QCOMPARE(itemTexts(next->controls().lstbotsdata), entries);
+    QCOMPARE(next->controls().lblbotcount->text(), QStringLiteral("3"));
+}
+
+void StartupCloseTest::sectionHeaderSpellings_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::newRow("Zuravare") << "Zuravare";
+    QTest::newRow("ZuravAre") << "ZuravAre";
+}
+
+void StartupCloseTest::sectionHeaderSpellings()
+{
+    QFETCH(QString, section);
+    m_installation->writeAll();
+    m_installation->writeSettings(m_installation->fullSettings(), section);
+    const QByteArray before = readBytes(m_installation->settingsPath());
+
+    auto window = loadedWindow();
+    QCOMPARE(m_fakes->messages.texts(), QStringList());
+    for (const ControlKey& key : controlKeys())
+        QCOMPARE(controlKeyValue(window->centralWidget(), key),
+                 valueOf(m_installation->fullSettings(), QLatin1String(key.readKey)));
+    window->close();
+    // The close wrote into the one section there is.
+    QCOMPARE(readBytes(m_installation->settingsPath()), before);
+}
+
+void StartupCloseTest::dserverWrittenOverDServerLeavesOneKey()
+{
+    m_installation->writeAll();
+    auto window = loadedWindow();
+    QCOMPARE(window->controls().chkdserver->value(), 1);
+    window->controls().chkdserver->setValue(0);
+    window->close();
+
+    const QStringList lines =
+        QString::fromLatin1(readBytes(m_installation->settingsPath())).split(QStringLiteral("\r\n"));
+    const QStringList dserverLines =
+        lines.filter(QRegularExpression(QStringLiteral("^dserver\\s*="), QRegularExpression::CaseInsensitiveOption));
+    QCOMPARE(dserverLines.size(), 1);
+    QVERIFY(dserverLines.first().endsWith(QLatin1String("=0")));
+    QCOMPARE(loadedWindow()->controls().chkdserver->value(), 0);
+}
+
+void StartupCloseTest::missingKeysTakeDefaults_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("password") << "password"
+                              << "txtpassword"
+                              << "";
+    QTest::newRow("maxbot") << "maxbot"
+                            << "txtmaxbots"
+                            << "";
+    QTest::newRow("minbot") << "minbot"
+                            << "txtminbots"
+                            << "";
+    QTest::newRow("maxplayers") << "maxplayers"
+                                << "txtmaxplayers"
+                                << "1";
+    QTest::newRow("Friendlyfire") << "Friendlyfire"
+                                  << "chkff"
+                                  << "0";
+    QTest::newRow("FootSteps") << "FootSteps"
+                               << "chkfootsteps"
+                               << "1";
+    QTest::newRow("FallDamages") << "FallDamages"
+                                 << "cbofall"
+                                 << "1";
+}
+
+void StartupCloseTest::missingKeysTakeDefaults()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, control);
+    QFETCH(QString, expected);
+
+    m_installation->writeAll();
+    m_installation->writeSettings(without(m_installation->fullSettings(), key));
+    const auto window = loadedWindow();
+    QWidget* widget = window->findChild<QWidget*>(control);
+    if (auto* box = qobject_cast<ClassicCheckBox*>(widget))
+        QCOMPARE(QString::number(box->value()), expected);
+    else if (auto* text = qobject_cast<QLineEdit*>(widget))
+        QCOMPARE(text->text(), expected);
+    else
+        QCOMPARE(qobject_cast<QComboBox*>(widget)->currentText(), expected);
+    QCOMPARE(m_fakes->messages.texts(), QStringList());
+}
+
+void StartupCloseTest::emptyGamePathAsksForOne()
+{
+    m_installation->writeAll();
+    m_installation->writeSettings(with(m_installation->fullSettings(), QStringLiteral("AppPath"), QString()));
+    QStringList messagesBeforeDialog;
+    const auto dialogShown = whenModalShown([&](QWidget* dialog) {
+        messagesBeforeDialog = m_fakes->messages.texts();
+        rejectDialog(dialog, QStringLiteral("frmsetpath"));
+    });
+    const auto window = loadedWindow();
+    QVERIFY(*dialogShown);
+
+    QCOMPARE(messagesBeforeDialog, QStringList{QStringLiteral("You must set your Path")});
+    const Message& first = m_fakes->messages.shown().first();
+    QCOMPARE(first.icon, MessageIcon::Information);
+    QCOMPARE(first.title, QStringLiteral("RirezEde Rudeve"));
+    QVERIFY(!m_fakes->messages.texts().contains(QStringLiteral("Enter Valid Path")));
+    // The start-up went on after the dialog: the stored (empty) game folder and the roster.
+    QCOMPARE(window->values().gameFolder, QString());
+    QCOMPARE(window->values().executableName, QStringLiteral("hl.exe"));
+    QCOMPARE(window->controls().lstbots->count(), 2);
+    QCOMPARE(window->controls().lblbotcount->text(), QStringLiteral("2"));
+}
+
+void StartupCloseTest::invalidGamePath_data()
+{
+    QTest::addColumn<bool>("keyStored");
+    QTest::newRow("key missing") << false;
+    QTest::newRow("folder without maps") << true;
+}
+
+void StartupCloseTest::invalidGamePath()
+{
+    QFETCH(bool, keyStored);
+    m_installation->writeAll();
+    const Settings settings =
+        keyStored ? with(m_installation->fullSettings(), QStringLiteral("AppPath"), m_installation->missingGameFolder())
+                  : without(m_installation->fullSettings(), QStringLiteral("AppPath"));
+    m_installation->writeSettings(settings);
+
+    QList<Message> messagesBeforeDialog;
+    const auto dialogShown = whenModalShown([&](QWidget* dialog) {
+        messagesBeforeDialog = m_fakes->messages.shown();
+        rejectDialog(dialog, QStringLiteral("frmsetpath"));
+    });
+    const auto window = loadedWindow();
+    QVERIFY(*dialogShown);
+
+    QCOMPARE(messagesBeforeDialog.size(), 1);
+    QCOMPARE(messagesBeforeDialog.first().text, QStringLiteral("Enter Valid Path"));
+    QCOMPARE(messagesBeforeDialog.first().icon, MessageIcon::None);
+    QCOMPARE(messagesBeforeDialog.first().title, QStringLiteral("RirezEde Rudeve"));
+    QVERIFY(!m_fakes->messages.texts().contains(FileNotFound));
+
+    // The game files were skipped; the option keys and the roster were loaded all the same.
+    const MainControls& c = window->controls();
+    QCOMPARE(window->values().gameFolder, QString());
+    QCOMPARE(c.Text2->toPlainText(), QString());
+    QCOMPARE(c.lstcurrentmapcycle->count(), 0);
+    QCOMPARE(c.lstrandallied->count(), 0);
+    QCOMPARE(c.txtminbots->text(), QStringLiteral("4"));
+    QCOMPARE(c.lstbots->count(), 2);
+    QCOMPARE(c.lblbotcount->text(), QStringLiteral("2"));
+    QCOMPARE(c.lblaxis->text(), QStringLiteral("1"));
+}
+
+void StartupCloseTest::noticeGate_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("confirmed") << true << "1" << false;
+    QTest::newRow("not confirmed") << true << "0" << true;
+    QTest::newRow("missing") << false << "" << true;
+    QTest::newRow("empty") << true << "" << true;
+    QTest::newRow("not a number") << true << "yes" << true;
+}
+
+void StartupCloseTest::noticeGate()
+{
+    QFETCH(bool, stored);
+    QFETCH(QString, term);
+    QFETCH(bool, shown);
+
+    m_installation->writeAll();
+    const QString key = QStringLiteral("term");
+    m_installation->writeSettings(stored ? with(m_installation->fullSettings(), key, term)
+                                         : without(m_installation->fullSettings(), key));
+
+    LoaderHost host(m_fakes->services, m_installation->programFolder());
+    bool windowVisibleDuringNotice = true;
+    std::shared_ptr<bool> noticeShown;
+    if (shown) {
+        noticeShown = whenModalShown([&](QWidget* notice) {
+            QCOMPARE(notice->objectName(), QStringLiteral("frmFYI"));
+            windowVisibleDuringNotice = host.window()->isVisible();
+            notice->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        });
+    }
+    host.start();
+    QVERIFY(host.window()->isVisible());
+    if (shown) {
+        QVERIFY(*noticeShown);
+        QVERIFY(!windowVisibleDuringNotice);
+    }
+    QCOMPARE(m_watchdog->closed(), QStringList());
+    QCOMPARE(host.window()->controls().txtmaxplayers->text(), QStringLiteral("16"));
+}
+
+void StartupCloseTest::missingRosterFiles()
+{
+    m_installation->writeAll();
+    QFile::remove(m_installation->botsPath());
+    QFile::remove(m_installation->botDataPath());
+    const auto window = loadedWindow();
+
+    QCOMPARE(m_fakes->messages.texts(), (QStringList{FileNotFound, FileNotFound}));
+    QCOMPARE(m_fakes->messages.shown().first().title, QStringLiteral("Error"));
+    QCOMPARE(window->controls().lstbots->count(), 0);
+    QCOMPARE(window->controls().lblbotcount->text(), QStringLiteral("0"));
+    QCOMPARE(window->controls().lblallied->text(), QStringLiteral("0"));
+}
+
+void StartupCloseTest::emptyRosterFiles()
+{
+    m_installation->writeAll();
+    writeBytes(m_installation->botsPath(), "");
+    writeBytes(m_installation->botDataPath(), "");
+    const auto window = loadedWindow();
+    QCOMPARE(m_fakes->messages.texts(), QStringList());
+    QCOMPARE(window->controls().lstbots->count(), 0);
+    QCOMPARE(window->controls().lblbotcount->text(), QStringLiteral("0"));
+}
+
+void StartupCloseTest::missingReadmeStillLoadsTheRest()
+{
+    m_installation->writeAll();
+    QFile::remove(m_installation->gameFolder() + QStringLiteral("dod/readme.txt"));
+    const auto window = loadedWindow();
+    const MainControls& c = window->controls();
+
+    QCOMPARE(m_fakes->messages.texts(), QStringList{FileNotFound});
+    QCOMPARE(c.Text2->toPlainText(), QString());
+    QCOMPARE(c.Text1->toPlainText(), QStringLiteral("ZuravAre readme\n"));
+    QCOMPARE(c.lstrandallied->count(), 3);
+    QCOMPARE(c.lstrandaxis->count(), 2);
+    QCOMPARE(c.lblbotcount->text(), QStringLiteral("2"));
+}
+
+void StartupCloseTest::badCheckBoxValuesTakeDefaults_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("footSteps"); // default 1
+    QTest::addColumn<int>("secure");    // default 0
+
+    QTest::newRow("empty") << "" << 1 << 0;
+    QTest::newRow("not a number") << "on" << 1 << 0;
+    QTest::newRow("number with more after it") << "1x" << 1 << 0;
+    QTest::newRow("out of range") << "7" << 1 << 0;
+    QTest::newRow("negative") << "-1" << 1 << 0;
+    QTest::newRow("huge") << "1e300" << 1 << 0;
+    QTest::newRow("greyed") << "2" << 2 << 2;
+    QTest::newRow("rounds to even") << "0.5" << 0 << 0;
+    QTest::newRow("rounds up") << "1.5" << 2 << 2;
+}
+
+// A stored state the check box cannot show gives it its default, and the start-up goes on.
+void StartupCloseTest::badCheckBoxValuesTakeDefaults()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, footSteps);
+    QFETCH(int, secure);
+
+    m_installation->writeAll();
+    Settings settings = with(m_installation->fullSettings(), QStringLiteral("FootSteps"), stored);
+    m_installation->writeSettings(with(settings, QStringLiteral("Secure"), stored));
+    const auto window = loadedWindow();
+    const MainControls& c = window->controls();
+
+    QCOMPARE(c.chkfootsteps->value(), footSteps);
+    QCOMPARE(c.chksecure->value(), secure);
+    QCOMPARE(c.txtpassword->isEnabled(), secure == 1);
+    QCOMPARE(c.txtbotdefaultskill->text(), QStringLiteral("3"));
+    QCOMPARE(c.txtminbots->text(), QStringLiteral("4"));
+    QCOMPARE(c.Text2->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
+    QCOMPARE(c.lblbotcount->text(), QStringLiteral("2"));
+    QCOMPARE(m_fakes->messages.texts(), QStringList());
+}
+
+void StartupCloseTest::missingOrBrokenPicturesStayEmpty()
+{
+    m_installation->writeAll();
+    QFile::remove(m_installation->programFolder() + QStringLiteral("/axisflag.jpg"));
+    writeBytes(m_installation->programFolder() + QStringLiteral("/alliedflag.jpg"), "not a picture");
+    const auto window = loadedWindow();
+    const MainControls& c = window->controls();
+
+    QVERIFY(c.axisteam->pixmap().isNull());
+    QVERIFY(c.alliedteam->pixmap().isNull());
+    QVERIFY(!c.firstimg->pixmap().isNull());
+    QCOMPARE(c.txtmaxplayers->text(), QStringLiteral("16"));
+    QCOMPARE(c.lblbotcount->text(), QStringLiteral("2"));
+    QCOMPARE(m_fakes->messages.texts(), QStringList());
+}
+
+void StartupCloseTest::closeAfterWrongGameFolderKeepsEverythingStored()
+{
+    m_installation->writeAll();
+    m_installation->writeSettings(
+        with(m_installation->fullSettings(), QStringLiteral("AppPath"), m_installation->missingGameFolder()));
+    const QByteArray settings = readBytes(m_installation->settingsPath());
+    const QByteArray bots = readBytes(m_installation->botsPath());
+    const QByteArray botData = readBytes(m_installation->botDataPath());
+
+    const auto dialogShown =
+        whenModalShown([](QWidget* dialog) { rejectDialog(dialog, QStringLiteral("frmsetpath")); });
+    auto window = loadedWindow();
+    QVERIFY(*dialogShown);
+    window->close();
+
+    QCOMPARE(readBytes(m_installation->settingsPath()), settings);
+    QCOMPARE(readBytes(m_installation->botsPath()), bots);
+    QCOMPARE(readBytes(m_installation->botDataPath()), botData);
+}
+
+void StartupCloseTest::closeWithoutStartupWritesNothing()
+{
+    ZuravAre_Loader window(m_fakes->services, m_installation->programFolder());
+    window.close();
+    QVERIFY(QDir(m_installation->programFolder()).isEmpty());
+    QCOMPARE(m_fakes->messages.texts(), QStringList());
+}
+
+// "Enter Valid Path", then a good folder and OK: the window starts afresh from the new path.
+void StartupCloseTest::restartFromPathDialogAfterFailedPathCheck()
+{
+    m_installation->writeAll();
+    m_installation->writeSettings(
+        with(m_installation->fullSettings(), QStringLiteral("AppPath"), m_installation->missingGameFolder()));
+    const QByteArray bots = readBytes(m_installation->botsPath());
+
+    LoaderHost host(m_fakes->services, m_installation->programFolder());
+    QPointer<ZuravAre_Loader> first;
+    const auto dialogShown = whenModalShown([&](QWidget* dialog) {
+        first = host.window();
+        confirmPathDialog(dialog, m_installation->gameFolder());
+    });
+    host.start();
+    QVERIFY(*dialogShown);
+
+    QVERIFY(first.isNull());
+    ZuravAre_Loader* window = host.window();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->values().gameFolder, m_installation->gameFolder());
+    QCOMPARE(window->values().executableName, QStringLiteral("hl.exe"));
+    QCOMPARE(window->controls().Text2->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
+    QCOMPARE(window->controls().lstbots->count(), 2);
+    QCOMPARE(readBytes(m_installation->botsPath()), bots);
+    QCOMPARE(m_fakes->messages.texts(), QStringList{QStringLiteral("Enter Valid Path")});
+
+    ZuravAre_Loader fresh(m_fakes->services, m_installation->programFolder());
+    fresh.Form_Load();
+    QCOMPARE(snapshot(window), snapshot(&fresh));
+}
+
+// "You must set your Path" comes before the roster is loaded: the restart must not save the
+// roster that the first window never loaded.
+void StartupCloseTest::restartFromPathDialogAfterEmptyPath()
+{
+    m_installation->writeAll();
+    m_installation->writeSettings(with(m_installation->fullSettings(), QStringLiteral("AppPath"), QString()));
+    const QByteArray bots = readBytes(m_installation->botsPath());
+    const QByteArray botData = readBytes(m_installation->botDataPath());
+
+    LoaderHost host(m_fakes->services, m_installation->programFolder());
+    const auto dialogShown =
+        whenModalShown([&](QWidget* dialog) { confirmPathDialog(dialog, m_installation->gameFolder()); });
+    host.start();
+    QVERIFY(*dialogShown);
+
+    QCOMPARE(readBytes(m_installation->botsPath()), bots);
+    QCOMPARE(readBytes(m_installation->botDataPath()), botData);
+    ZuravAre_Loader* window = host.window();
+    QCOMPARE(window->controls().lstbots->count(), 2);
+    QCOMPARE(window->values().gameFolder, m_installation->gameFolder());
+    QCOMPARE(m_fakes->messages.texts(), QStringList{QStringLiteral("You must set your Path")});
+
+    ZuravAre_Loader fresh(m_fakes->services, m_installation->programFolder());
+    fresh.Form_Load();
+    QCOMPARE(snapshot(window), snapshot(&fresh));
+}
+
+void StartupCloseTest::restartReloadsEverythingFromTheFiles()
+{
+    m_installation->writeAll();
+    Installation::writeGameFolder(m_installation->otherGameFolder(), "Other readme");
+    LoaderHost host(m_fakes->services, m_installation->programFolder());
+    host.start();
+    QPointer<ZuravAre_Loader> first = host.window();
+
+    // What the window holds is saved by its close; what the files hold is read by its successor.
+    first->controls().txtmaxplayers->setText(QStringLiteral("24"));
+    first->controls().lstbots->addItem(QStringLiteral("Allied Sniper Joe"));
+    first->controls().lstbotsdata->addItem(QStringLiteral("addbot 1 3 4 Joe"));
+    Settings moved = with(m_installation->fullSettings(), QStringLiteral("AppPath"), m_installation->otherGameFolder());
+    m_installation->writeSettings(with(moved, QStringLiteral("AppName"), QStringLiteral("cstrike.exe")));
+
+    first->context().requestRestart();
+    QTRY_VERIFY(first.isNull());
+    ZuravAre_Loader* window = host.window();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->controls().txtmaxplayers->text(), QStringLiteral("24"));
+    QCOMPARE(window->controls().lstbots->count(), 3);
+    QCOMPARE(window->controls().lblbotcount->text(), QStringLiteral("3"));
+    QCOMPARE(window->controls().lblallied->text(), QStringLiteral("2"));
+    QCOMPARE(window->values().gameFolder, m_installation->otherGameFolder());
+    QCOMPARE(window->values().executableName, QStringLiteral("cstrike.exe"));
+    QCOMPARE(window->controls().Text2->toPlainText(), QStringLiteral("Other readme\nsecond line\n"));
+    QVERIFY(window->controls().Frame1->isVisible());
+    QVERIFY(!window->restartPending());
+
+    ZuravAre_Loader fresh(m_fakes->services, m_installation->programFolder());
+    fresh.Form_Load();
+    QCOMPARE(snapshot(window), snapshot(&fresh));
+}
+
+// A restart asked for inside a dialog waits until the dialog is closed and its opener is done.
+void StartupCloseTest::restartWaitsUntilTheDialogHasClosed()
+{
+    m_installation->writeAll();
+    LoaderHost host(m_fakes->services, m_installation->programFolder());
+    host.start();
+    QPointer<ZuravAre_Loader> first = host.window();
+    {
+        // Without a parent, so that a window replaced too early shows as a failure, not a crash.
+        QDialog dialog;
+        dialog.setModal(true);
+        bool replacedWhileOpen = false;
+        const auto handled = whenModalShown([&](QWidget* modal) {
+            first->context().requestRestart();
+            QTest::qWait(100);
+            replacedWhileOpen = host.window() != first.data();
+            qobject_cast<QDialog*>(modal)->accept();
+            QTest::qWait(50);
+            replacedWhileOpen = replacedWhileOpen || host.window() != first.data();
+        });
+        dialog.exec();
+        QVERIFY(*handled);
+        QVERIFY(!replacedWhileOpen);
+        QVERIFY(!first.isNull());
+    }
+    QTRY_VERIFY(first.isNull());
+    QVERIFY(host.window()->isVisible());
+}
+
+// The path dialog opened from the menu: OK closes it first and then asks for the restart.
+void StartupCloseTest::restartFromThePathDialogOfARunningWindow()
+{
+    m_installation->writeAll();
+    Installation::writeGameFolder(m_installation->otherGameFolder(), "Other readme");
+    LoaderHost host(m_fakes->services, m_installation->programFolder());
+    host.start();
+    QPointer<ZuravAre_Loader> first = host.window();
+    first->controls().txtminbots->setText(QStringLiteral("6"));
+
+    const auto confirmed =
+        whenModalShown([&](QWidget* dialog) { confirmPathDialog(dialog, m_installation->otherGameFolder()); });
+    auto* dialog = new frmsetpath(first->context(), first);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->exec();
+    QVERIFY(*confirmed);
+    QVERIFY(!first.isNull());
+
+    QTRY_VERIFY(first.isNull());
+    ZuravAre_Loader* window = host.window();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->values().gameFolder, m_installation->otherGameFolder());
+    QCOMPARE(window->controls().Text2->toPlainText(), QStringLiteral("Other readme\nsecond line\n"));
+    QCOMPARE(window->controls().txtminbots->text(), QStringLiteral("6"));
+    QCOMPARE(window->controls().lstbots->count(), 2);
+}
+
+void StartupCloseTest::closingWithoutRestartEndsTheRun()
+{
+    m_installation->writeAll();
+    LoaderHost host(m_fakes->services, m_installation->programFolder());
+    QSignalSpy finished(&host, &LoaderHost::finished);
+    host.start();
+    ZuravAre_Loader* window = host.window();
+    window->controls().txtmaxplayers->setText(QStringLiteral("20"));
+    window->findChild<QAction*>(QStringLiteral("mnuexit"))->trigger();
+    QCOMPARE(finished.size(), 1);
+    QTest::qWait(20);
+    QCOMPARE(host.window(), window);
+    QVERIFY(readBytes(m_installation->settingsPath()).contains("maxplayers=20\r\n"));
+}
+
+QTEST_MAIN(StartupCloseTest)
+#include "startup_close_test.moc"
