@@ -1,6 +1,5 @@
 #pragma once
 
-
 class ClassicCheckBox;
 class ClickableLabel;
 class FileListBox;
