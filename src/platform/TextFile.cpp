@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 std::optional<QByteArray> readFileBytes(const QString& composedPath)
 {
     QFile file(toFileSystemPath(composedPath));
@@ -18,6 +20,8 @@ std::optional<QByteArray> readFileBytes(const QString& composedPath)
 }
 
 namespace {
+std::optional<qsizetype> writableBytesForTesting;
+
 bool isMarkedReadOnly(const QFileInfo& info)
 {
     constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
@@ -33,11 +37,18 @@ bool writeFileAtomically(const QString& composedPath, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    const qsizetype writable =
+        writableBytesForTesting ? std::min(*writableBytesForTesting, bytes.size()) : bytes.size();
+    if (file.write(bytes.constData(), writable) != bytes.size()) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
+}
+
+void limitWritableBytesForTesting(std::optional<qsizetype> bytes)
+{
+    writableBytesForTesting = bytes;
 }
 
 QString textFromFileBytes(const QByteArray& bytes)

@@ -16,6 +16,11 @@ std::optional<QByteArray> readFileBytes(const QString& composedPath);
 // is refused, as the desktop refuses it, even for a user who could override the mark.
 bool writeFileAtomically(const QString& composedPath, const QByteArray& bytes);
 
+// Test seam for a full disk: while a limit is set, each write stores at most that many bytes
+// and fails when the file needs more, as a write to a full disk fails part-way. Only tests set
+// a limit; unset, as in the program, it costs one check per write.
+void limitWritableBytesForTesting(std::optional<qsizetype> bytes);
+
 // Files hold 8-bit text; Latin-1 maps every byte to one character and back. A character that
 // 8 bits cannot hold is written as "?".
 QString textFromFileBytes(const QByteArray& bytes);

@@ -1,11 +1,28 @@
 #include "settings/ProfileDocument.h"
 
+#include <algorithm>
+
 namespace {
 const QLatin1String CrLf("\r\n");
 
 bool isBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+QStringView withoutLeadingBlanks(QStringView text)
+{
+    qsizetype begin = 0;
+    while (begin < text.size() && isBlank(text[begin]))
+        ++begin;
+    return text.mid(begin);
+}
+
+// Whether the line may be a section header: the cheap test that lets a search pass over the
+// many lines that cannot matter to it without parsing them.
+bool mayStartSection(QStringView rawLine)
+{
+    return withoutLeadingBlanks(rawLine).startsWith(QLatin1Char('['));
 }
 
 QStringView trimBlanks(QStringView text)
@@ -65,15 +82,43 @@ QString unquoted(QStringView value)
     return value.left(ProfileDocument::MaximumValueLength).toString();
 }
 
+// The ends of a text's lines, found with the library's search for CR and for LF, each searched
+// again only once it is passed. A loop of our own over every character made a file of ten
+// megabytes take over a minute to read key by key in the unoptimised, sanitised test build.
+class LineEnds {
+public:
+    explicit LineEnds(QStringView text) : m_text(text) {}
+
+    // The position of the first CR or LF at or after from, or the text's length.
+    qsizetype from(qsizetype position)
+    {
+        m_cr = next(u'\r', m_cr, position);
+        m_lf = next(u'\n', m_lf, position);
+        return std::min(m_cr, m_lf);
+    }
+
+private:
+    qsizetype next(char16_t character, qsizetype known, qsizetype position) const
+    {
+        if (known >= position)
+            return known;
+        const qsizetype found = m_text.indexOf(QChar(character), position);
+        return found < 0 ? m_text.size() : found;
+    }
+
+    QStringView m_text;
+    qsizetype m_cr = -1;
+    qsizetype m_lf = -1;
+};
+
 // Calls visit(line) for every line of text, the line without its end, until visit returns false.
 template <typename Visit> void forEachLine(const QString& text, Visit visit)
 {
     const qsizetype length = text.size();
+    LineEnds ends(text);
     qsizetype start = 0;
     while (start < length) {
-        qsizetype end = start;
-        while (end < length && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
-            ++end;
+        const qsizetype end = ends.from(start);
         if (!visit(QStringView(text).mid(start, end - start)))
             return;
         start = end;
@@ -86,11 +131,10 @@ template <typename Visit> void forEachLine(const QString& text, Visit visit)
 ProfileDocument::ProfileDocument(const QString& fileText)
 {
     const qsizetype length = fileText.size();
+    LineEnds ends(fileText);
     qsizetype start = 0;
     while (start < length) {
-        qsizetype end = start;
-        while (end < length && fileText[end] != QLatin1Char('\r') && fileText[end] != QLatin1Char('\n'))
-            ++end;
+        const qsizetype end = ends.from(start);
         qsizetype next = end;
         if (next < length && fileText[next] == QLatin1Char('\r'))
             ++next;
@@ -110,6 +154,10 @@ QString ProfileDocument::lookup(const QString& fileText, const QString& section,
     QString found;
     bool haveValue = false;
     forEachLine(fileText, [&](QStringView rawLine) {
+        // Only a section header, or inside the section a line that starts with the key, matters.
+        if (!mayStartSection(rawLine) &&
+            (position != Inside || !withoutLeadingBlanks(rawLine).startsWith(wantedKey, Qt::CaseInsensitive)))
+            return true;
         const ParsedLine line = parseLine(rawLine);
         if (line.kind == ParsedLine::Section) {
             if (position == Inside) {
@@ -132,6 +180,8 @@ qsizetype ProfileDocument::findSection(const QString& section) const
 {
     const QStringView wanted = trimBlanks(section);
     for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (!mayStartSection(m_lines[i].content))
+            continue;
         const ParsedLine line = parseLine(m_lines[i].content);
         if (line.kind == ParsedLine::Section && sameName(line.name, wanted))
             return i;

@@ -1,0 +1,268 @@
+// Files that cannot be written, folders that are missing or oddly named, and a disk that fills
+// up: the program goes on, says what it says for the fault, and keeps what was on disk.
+#include "core/ClassicCheckBox.h"
+#include "core/FileListBox.h"
+#include "core/MainControls.h"
+#include "core/ZuravAre_Loader.h"
+#include "editors/frmbotnames.h"
+#include "editors/frmmapcycle.h"
+#include "editors/frmmotd.h"
+#include "settings/Mod1.h"
+#include "support/FakeServices.h"
+#include "support/FaultInjection.h"
+#include "support/ModalDialogs.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <functional>
+#include <memory>
+
+namespace {
+const QString Overwrite = QStringLiteral("This will Over-Write Bot.cfg Continue?");
+const QString WriteFailed = QStringLiteral("There has been a error!");
+
+// What the user does in the fault's presence, in the window started on the fixture.
+using UserAction = std::function<void(LoaderFixture&)>;
+
+// The fixture with a user's installation, its window started.
+void startInstalled(LoaderFixture& loader, const QString& gameFolder)
+{
+    writeInstallation(loader, gameFolder);
+    loader.startWindow();
+}
+
+QPushButton* button(QWidget* window, const char* name)
+{
+    auto* found = window->findChild<QPushButton*>(QLatin1String(name));
+    if (!found)
+        qFatal("no button %s", name);
+    return found;
+}
+
+void applyConfig(LoaderFixture& loader)
+{
+    loader.fakes.messages.answerNext(MessageAnswer::Yes);
+    QTest::mouseClick(loader.controls().Command4, Qt::LeftButton);
+}
+
+// The options and the roster changed, then the window closed.
+void changeAndClose(LoaderFixture& loader)
+{
+    MainControls& c = loader.controls();
+    c.txtmaxplayers->setText(QStringLiteral("24"));
+    c.chkfootsteps->setValue(0);
+    c.lstbots->addItem(QStringLiteral("Allied Rifleman Charlie 2"));
+    c.lstbotsdata->addItem(QStringLiteral("addbot 1 1 2 Charlie"));
+    loader.window()->close();
+}
+
+// An editor opened from the window, its text or list changed and saved with "Save".
+template <typename Editor> UserAction editAndSave(std::function<void(Editor&)> change)
+{
+    return [change](LoaderFixture& loader) {
+        Editor editor(loader.window()->context(), loader.window());
+        editor.show();
+        change(editor);
+        QTest::mouseClick(button(&editor, "Command1"), Qt::LeftButton);
+        QVERIFY2(editor.isVisible(), "a failed save keeps the editor open");
+    };
+}
+
+void typeInto(QWidget* editor, const char* box, const QString& text)
+{
+    editor->findChild<QPlainTextEdit*>(QLatin1String(box))->setPlainText(text);
+}
+
+QStringList repeated(const QString& text, int times)
+{
+    QStringList texts;
+    for (int i = 0; i < times; ++i)
+        texts.append(text);
+    return texts;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(UserAction)
+
+class FaultFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readOnlySettingsFileIsLeftAlone();
+    void applyThatCannotWrite_data();
+    void applyThatCannotWrite();
+    void gameFolderWithBlanksAndLatin1Letters_data();
+    void gameFolderWithBlanksAndLatin1Letters();
+    void fullDiskKeepsEveryOldFileWhole_data();
+    void fullDiskKeepsEveryOldFileWhole();
+    void realFullDiskKeepsTheOldFileWhole();
+};
+
+void FaultFilesTest::readOnlySettingsFileIsLeftAlone()
+{
+    LoaderFixture loader;
+    writeInstallation(loader, loader.gameFolder());
+    QVERIFY(QFile::setPermissions(loader.settingsPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QByteArray settings = readBytes(loader.settingsPath());
+    loader.startWindow();
+    QCOMPARE(loader.controls().txtmaxplayers->text(), QStringLiteral("32"));
+
+    changeAndClose(loader);
+
+    QCOMPARE(loader.fakes.messages.texts(), QStringList());
+    QCOMPARE(readBytes(loader.settingsPath()), settings);
+    // The rest of the close step still happened.
+    QCOMPARE(readBytes(loader.programPath("botdata.txt")),
+             QByteArray("addbot 1 1 3 Able\r\naddbot 2 4 5 Hans\r\naddbot 1 1 2 Charlie\r\n"));
+}
+
+void FaultFilesTest::applyThatCannotWrite_data()
+{
+    QTest::addColumn<UserAction>("breakIt");
+    QTest::newRow("read-only bot.cfg") << UserAction([](LoaderFixture& loader) {
+        QVERIFY(QFile::setPermissions(loader.gamePath("dod/zuravare/bot.cfg"), QFileDevice::ReadOwner));
+    });
+    QTest::newRow("missing dod/zuravare folder") << UserAction(
+        [](LoaderFixture& loader) { QVERIFY(QDir(loader.gamePath("dod/zuravare")).removeRecursively()); });
+}
+
+void FaultFilesTest::applyThatCannotWrite()
+{
+    QFETCH(UserAction, breakIt);
+    LoaderFixture loader;
+    startInstalled(loader, loader.gameFolder());
+    QCOMPARE(loader.fakes.messages.texts(), QStringList());
+    breakIt(loader);
+    const FileTree before = filesUnder(loader.root());
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        loader.fakes.messages.clear();
+        applyConfig(loader);
+        const QList<Message>& shown = loader.fakes.messages.shown();
+        QCOMPARE(loader.fakes.messages.texts(), (QStringList{Overwrite, WriteFailed, WriteFailed}));
+        QCOMPARE(shown[1].title, QStringLiteral("Error"));
+        QCOMPARE(shown[2].title, QStringLiteral("Error"));
+        QVERIFY(loader.window()->isVisible());
+        QVERIFY(loader.controls().lstfileoutput->count() > 2);
+        QCOMPARE(filesUnder(loader.root()), before);
+    }
+}
+
+void FaultFilesTest::gameFolderWithBlanksAndLatin1Letters_data()
+{
+    QTest::addColumn<QString>("gameFolderName");
+    QTest::newRow("blanks and e acute") << QStringLiteral("Half Life \u00e9");
+    QTest::newRow("umlaut, sharp s, y diaeresis") << QStringLiteral(" Spiele \u00dc\u00df \u00ff ");
+}
+
+void FaultFilesTest::gameFolderWithBlanksAndLatin1Letters()
+{
+    QFETCH(QString, gameFolderName);
+    LoaderFixture loader;
+    const QString gameFolder = loader.root() + QLatin1Char('/') + gameFolderName + QLatin1Char('/');
+    startInstalled(loader, gameFolder);
+    QVERIFY(readBytes(loader.settingsPath()).contains(gameFolderName.toLatin1()));
+    const MainControls& c = loader.controls();
+
+    QCOMPARE(loader.fakes.messages.texts(), QStringList());
+    QCOMPARE(loader.window()->values().gameFolder, gameFolder);
+    QCOMPARE(c.File1->count(), 2);
+    QCOMPARE(c.lstcurrentmapcycle->count(), 2);
+    QCOMPARE(c.lstrandallied->count(), 3);
+    QCOMPARE(c.Text2->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
+
+    applyConfig(loader);
+    QCOMPARE(loader.fakes.messages.texts(), QStringList{Overwrite});
+    const QByteArray botCfg = readBytes(gameFolder + "dod/zuravare/bot.cfg");
+    QVERIFY2(botCfg.endsWith("\r\naddbot 1 1 3 Able\r\naddbot 2 4 5 Hans\r\n"), botCfg.constData());
+
+    loader.window()->close();
+    QCOMPARE(readBytes(loader.settingsPath()).count(gameFolderName.toLatin1()), qsizetype(1));
+}
+
+void FaultFilesTest::fullDiskKeepsEveryOldFileWhole_data()
+{
+    QTest::addColumn<qsizetype>("freeBytes");
+    QTest::addColumn<UserAction>("action");
+    QTest::addColumn<QStringList>("messages");
+    // Files that may change, with their new bytes; every other file must keep its bytes.
+    QTest::addColumn<FileTree>("changed");
+
+    QTest::newRow("close step") << qsizetype(16) << UserAction(changeAndClose) << repeated(WriteFailed, 2)
+                                << FileTree();
+    QTest::newRow("apply config") << qsizetype(0) << UserAction(applyConfig)
+                                  << QStringList{Overwrite, WriteFailed, WriteFailed} << FileTree();
+    QTest::newRow("apply config, room for the blank line only")
+        << qsizetype(4) << UserAction(applyConfig) << QStringList{Overwrite, WriteFailed}
+        << FileTree{{"game/dod/zuravare/bot.cfg", "  \r\n"}};
+    QTest::newRow("map cycle editor") << qsizetype(8) << editAndSave<frmmapcycle>([](frmmapcycle& editor) {
+        QTest::mouseClick(button(&editor, "Command8"), Qt::LeftButton); // Add All
+    }) << QStringList{WriteFailed} << FileTree();
+    QTest::newRow("MOTD editor") << qsizetype(8) << editAndSave<frmmotd>([](frmmotd& editor) {
+        typeInto(&editor, "txtmotd", QStringLiteral("A much longer welcome than before"));
+    }) << QStringList{WriteFailed}
+                                 << FileTree();
+    QTest::newRow("bot names editor") << qsizetype(8) << editAndSave<frmbotnames>([](frmbotnames& editor) {
+        typeInto(&editor, "txtallied", QStringLiteral("Able\nBaker\nCharlie\nDog"));
+        typeInto(&editor, "txtaxis", QStringLiteral("Hans\nFritz\nKarl\nOtto"));
+    }) << repeated(WriteFailed, 2) << FileTree();
+}
+
+void FaultFilesTest::fullDiskKeepsEveryOldFileWhole()
+{
+    QFETCH(qsizetype, freeBytes);
+    QFETCH(UserAction, action);
+    QFETCH(QStringList, messages);
+    QFETCH(FileTree, changed);
+
+    LoaderFixture loader;
+    startInstalled(loader, loader.gameFolder());
+    QCOMPARE(loader.fakes.messages.texts(), QStringList());
+    FileTree expected = filesUnder(loader.root());
+    expected.insert(changed);
+    {
+        const FullDisk disk(freeBytes);
+        action(loader);
+    }
+
+    QCOMPARE(loader.fakes.messages.texts(), messages);
+    // Nothing half-written, and no temporary file left behind.
+    QCOMPARE(filesUnder(loader.root()), expected);
+
+    // Once there is room again, the same work goes through.
+    loader.fakes.messages.clear();
+    if (loader.window()->isVisible()) {
+        action(loader);
+        QVERIFY(!loader.fakes.messages.texts().contains(WriteFailed));
+        QVERIFY(filesUnder(loader.root()) != expected);
+    }
+}
+
+// A real file system that runs out of room, where this process may mount one.
+void FaultFilesTest::realFullDiskKeepsTheOldFileWhole()
+{
+    const SmallDisk disk(64 * 1024);
+    if (!disk.mounted())
+        QSKIP("cannot mount a small file system here");
+    const QString path = disk.path() + QStringLiteral("/botdata.txt");
+    const QByteArray old = QByteArray("addbot 1 1 3 Able\r\n").repeated(2000);
+    writeBytes(path, old);
+    QCOMPARE(readBytes(path), old);
+
+    FakeServices fakes;
+    Mod1 files(fakes.messages, nullptr);
+    const QStringList longer = repeated(QStringLiteral("addbot 2 4 5 Hans with a longer name"), 2000);
+    QVERIFY(!files.saveLines(longer, path));
+
+    QCOMPARE(fakes.messages.texts(), QStringList{WriteFailed});
+    QCOMPARE(readBytes(path), old);
+    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"botdata.txt"});
+
+    // A save that fits still works.
+    QVERIFY(files.saveLines(repeated(QStringLiteral("addbot 0 0 1 Zuravare"), 10), path));
+    QCOMPARE(readBytes(path), QByteArray("addbot 0 0 1 Zuravare\r\n").repeated(10));
+}
+
+QTEST_MAIN(FaultFilesTest)
+#include "fault_files_test.moc"
