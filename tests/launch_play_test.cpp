@@ -2,10 +2,8 @@
 #include "core/MainControls.h"
 #include "core/RunValues.h"
 #include "core/ZuravAre_Loader.h"
-#include "launch/GameLaunch.h"
 #include "platform/QtProgramLauncher.h"
-#include "settings/Mod1.h"
-#include "support/FakeServices.h"
+#include "support/LoaderFixture.h"
 #include "support/ModalDialogs.h"
 #include "support/StandInProgram.h"
 
@@ -22,12 +20,6 @@
 namespace {
 const QString BotLibrary = QStringLiteral("+localinfo mm_gamedll Zuravare/dlls/ZORVO_bot.dll +maxplayers");
 
-template <typename Subsystem> void installUnlessPresent(ZuravAre_Loader& window)
-{
-    if (!window.findChild<Subsystem*>())
-        new Subsystem(window.context(), &window);
-}
-
 QString canonicalFolder(const QString& path)
 {
     return QDir(path).canonicalPath();
@@ -35,41 +27,27 @@ QString canonicalFolder(const QString& path)
 } // namespace
 
 // A program folder whose settings file points at a game folder with "dod/maps/", and the main
-// window started up from them with the launch on it. The program starts go to the given
-// launcher, or to the fake one when none is given; every other service is a fake.
-struct PlayWindow {
-    QTemporaryDir programFolder;
-    QTemporaryDir gameFolder;
-    FakeServices fakes;
-    Services services;
-    std::unique_ptr<ZuravAre_Loader> window;
+// window started up from them. The program starts go to the given launcher, or to the fake one
+// when none is given; every other service is a fake.
+struct PlayWindow : LoaderFixture {
     MainControls* c = nullptr;
 
-    PlayWindow(ProgramLauncher* launcher, const std::optional<QString>& firstMap)
-        : services{fakes.messages, fakes.folders, fakes.desktop, launcher ? *launcher : fakes.launcher, fakes.random}
+    PlayWindow(ProgramLauncher* launcher, const std::optional<QString>& firstMap) : LoaderFixture(launcher)
     {
-        QDir(gameFolder.path()).mkpath("dod/maps");
-        QDir(gameFolder.path()).mkpath("dod/zuravare");
+        QDir().mkpath(gamePath("dod/maps"));
+        QDir().mkpath(gamePath("dod/zuravare"));
         setting("term", "1");
-        setting("AppPath", gameFolderText());
+        setting("AppPath", gameFolder());
         setting("AppName", "hl.exe");
         if (firstMap)
             setting("FirstMap", *firstMap);
 
-        window = std::make_unique<ZuravAre_Loader>(services, programFolder.path());
-        installUnlessPresent<GameLaunch>(*window);
-        window->Form_Load();
-        c = &window->controls();
-        window->values().additionalCommands.clear();
+        startWindow();
+        c = &controls();
+        window()->values().additionalCommands.clear();
         c->txtmaxplayers->setText("16");
-        window->show();
         fakes.messages.clear();
     }
-
-    QString gameFolderText() const { return gameFolder.path() + '/'; }
-    QString settingsFile() const { return programFolder.filePath("zorvobotloader.ini"); }
-    void setting(const QString& key, const QString& value) { WriteINI("ZuravAre", key, value, settingsFile()); }
-    QString stored(const QString& key) const { return ReadINI("Zuravare", key, "<missing>", settingsFile()); }
 
     void play() { QTest::mouseClick(c->Command5, Qt::LeftButton); }
 };
@@ -120,11 +98,11 @@ void LaunchPlayTest::playStartsTheGameAndCloses()
     PlayWindow loader(&launcher, QStringLiteral("dod_anzio"));
     QTemporaryDir logFolder;
     const QString log = logFolder.filePath("run.log");
-    QVERIFY(writeStandInProgram(loader.gameFolder.filePath(program), log));
+    QVERIFY(writeStandInProgram(loader.gamePath(program), log));
 
     const QByteArray botCfg = "rank 1\r\n";
-    writeBytes(loader.gameFolder.filePath("dod/zuravare/bot.cfg"), botCfg);
-    loader.window->values().additionalCommands = additionalCommands;
+    writeBytes(loader.gamePath("dod/zuravare/bot.cfg"), botCfg);
+    loader.window()->values().additionalCommands = additionalCommands;
     loader.c->chkdserver->setValue(dedicated ? 1 : 0);
     loader.c->chkaddcommand->setValue(1);
     loader.c->chksecure->setValue(0);
@@ -135,48 +113,48 @@ void LaunchPlayTest::playStartsTheGameAndCloses()
         loader.c->lstbots->addItem("Allies Rifleman Able 3");
         loader.c->lstbotsdata->addItem("addbot 1 1 3 Able");
     }
-    QSignalSpy closed(loader.window.get(), &ZuravAre_Loader::closed);
+    QSignalSpy closed(loader.window(), &ZuravAre_Loader::closed);
 
     loader.play();
 
     QVERIFY2(loader.fakes.messages.texts().isEmpty(), qPrintable(loader.fakes.messages.texts().join('\n')));
     QCOMPARE(closed.count(), 1);
-    QVERIFY(!loader.window->isVisible());
+    QVERIFY(!loader.window()->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(readRecordedRun(log).has_value(), 10000);
     const RecordedRun run = *readRecordedRun(log);
     QCOMPARE(run.arguments, arguments);
-    QCOMPARE(canonicalFolder(run.workingFolder), canonicalFolder(loader.gameFolder.path()));
-    QVERIFY(!QFile::exists(loader.gameFolder.filePath("pwned")));
+    QCOMPARE(canonicalFolder(run.workingFolder), canonicalFolder(loader.gameFolder()));
+    QVERIFY(!QFile::exists(loader.gamePath("pwned")));
 
     // The close step saved the settings and the roster; bot.cfg was not touched.
     QCOMPARE(loader.stored("maxplayers"), QStringLiteral("16"));
     QCOMPARE(loader.stored("DServer"), dedicated ? QStringLiteral("1") : QStringLiteral("0"));
     const QByteArray rosterData = withRoster ? QByteArray("addbot 1 1 3 Able\r\n") : QByteArray();
-    QCOMPARE(readBytes(loader.programFolder.filePath("botdata.txt")), rosterData);
-    QVERIFY(QFile::exists(loader.programFolder.filePath("bots.txt")));
-    QCOMPARE(readBytes(loader.gameFolder.filePath("dod/zuravare/bot.cfg")), botCfg);
+    QCOMPARE(readBytes(loader.programPath("botdata.txt")), rosterData);
+    QVERIFY(QFile::exists(loader.programPath("bots.txt")));
+    QCOMPARE(readBytes(loader.gamePath("dod/zuravare/bot.cfg")), botCfg);
 }
 
 void LaunchPlayTest::missingProgramKeepsTheWindowOpen()
 {
     QtProgramLauncher launcher;
     PlayWindow loader(&launcher, QStringLiteral("dod_anzio"));
-    QSignalSpy closed(loader.window.get(), &ZuravAre_Loader::closed);
+    QSignalSpy closed(loader.window(), &ZuravAre_Loader::closed);
 
     loader.play();
 
     const QList<Message>& shown = loader.fakes.messages.shown();
     QCOMPARE(shown.size(), 1);
-    QCOMPARE(shown[0].text, "Could not start " + loader.gameFolderText() + "hl.exe");
+    QCOMPARE(shown[0].text, "Could not start " + loader.gameFolder() + "hl.exe");
     QCOMPARE(shown[0].title, QStringLiteral("RirezEde Rudeve"));
     QCOMPARE(shown[0].icon, MessageIcon::Information);
     QCOMPARE(closed.count(), 0);
-    QVERIFY(loader.window->isVisible());
+    QVERIFY(loader.window()->isVisible());
     QCOMPARE(loader.stored("maxplayers"), QStringLiteral("<missing>"));
 
     // Once the program is there, the same button starts it.
     QTemporaryDir logFolder;
-    QVERIFY(writeStandInProgram(loader.gameFolder.filePath("hl.exe"), logFolder.filePath("run.log")));
+    QVERIFY(writeStandInProgram(loader.gamePath("hl.exe"), logFolder.filePath("run.log")));
     loader.play();
     QCOMPARE(closed.count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(readRecordedRun(logFolder.filePath("run.log")).has_value(), 10000);
@@ -206,11 +184,11 @@ void LaunchPlayTest::startMapIsReadAgain()
 
     loader.play();
 
-    const QString folder = loader.gameFolderText();
+    const QString folder = loader.gameFolder();
     const QList<StartRequest> expected{
         {folder + "hl.exe", " -console -game dod  +sv_lan 1 +maxplayers 16 +connect +map " + startMap, folder}};
     QCOMPARE(loader.fakes.launcher.started(), expected);
-    QCOMPARE(loader.window->values().startMap, startMap);
+    QCOMPARE(loader.window()->values().startMap, startMap);
 }
 
 QTEST_MAIN(LaunchPlayTest)

@@ -8,6 +8,7 @@
 #include "platform/MessageService.h"
 #include "settings/SettingsKeys.h"
 #include "support/FakeServices.h"
+#include "support/LoaderFixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -294,20 +295,30 @@ void MainWindowTest::captionsFitTheirControls_data()
     for (const char* panel : {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5"})
         QTest::newRow(panel) << QString::fromLatin1(panel);
     QTest::newRow("surface") << "surface";
+    // The dialogs the window opens.
+    for (const QString& dialog : DialogNames)
+        QTest::newRow(qPrintable(dialog)) << dialog;
 }
 
-// Whatever font stands in for Tahoma, no caption is cut.
+// Whatever font stands in for Tahoma, and at whatever scale, no caption is cut.
 void MainWindowTest::captionsFitTheirControls()
 {
     QFETCH(QString, panel);
     showWindow();
-    auto* area = m_window->findChild<QWidget*>(panel);
+    std::unique_ptr<QDialog> dialog;
+    if (DialogNames.contains(panel))
+        dialog = makeDialog(panel, *m_window);
+    QWidget* area = dialog ? dialog.get() : m_window->findChild<QWidget*>(panel);
     QVERIFY(area);
     area->show();
     QTest::qWait(1);
     for (QLabel* label : area->findChildren<QLabel*>()) {
         if (!label->isVisibleTo(area) || label->text().isEmpty())
             continue;
+        if (label->wordWrap()) {
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+            continue;
+        }
         QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()), qPrintable(label->text()));
         QVERIFY2(label->height() >= label->fontMetrics().height(), qPrintable(label->text()));
     }

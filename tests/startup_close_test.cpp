@@ -7,7 +7,7 @@
 #include "core/ZuravAre_Loader.h"
 #include "dialogs/frmsetpath.h"
 #include "settings/SettingsKeys.h"
-#include "support/FakeServices.h"
+#include "support/LoaderFixture.h"
 #include "support/ModalDialogs.h"
 
 #include <QTemporaryDir>
@@ -17,7 +17,7 @@
 #include <memory>
 
 namespace {
-using Settings = QList<std::pair<QString, QString>>;
+using Settings = SettingsList;
 
 const QString FileNotFound = QStringLiteral("File Not Found");
 
@@ -56,33 +56,22 @@ private:
     QStringList m_closed;
 };
 
-// A program folder with its settings file, roster files and pictures, and a game folder with
-// the files the start-up reads.
-class Installation {
+// The fixture's program folder and game folder, with a user's settings file and roster, and a
+// second game folder to move to.
+class Installation : public LoaderFixture {
 public:
-    Installation()
-    {
-        QDir(m_dir.path()).mkpath(QStringLiteral("program"));
-        writeGameFolder(gameFolder(), "Day of Defeat readme");
-    }
+    Installation() { writeGameFolder(); }
 
-    QString programFolder() const { return m_dir.path() + QStringLiteral("/program"); }
-    QString gameFolder() const { return m_dir.path() + QStringLiteral("/game/"); }
-    QString otherGameFolder() const { return m_dir.path() + QStringLiteral("/other game/"); }
-    QString missingGameFolder() const { return m_dir.path() + QStringLiteral("/no game/"); }
-    QString settingsPath() const { return programFolder() + QStringLiteral("/zorvobotloader.ini"); }
-    QString botsPath() const { return programFolder() + QStringLiteral("/bots.txt"); }
-    QString botDataPath() const { return programFolder() + QStringLiteral("/botdata.txt"); }
+    QString otherGameFolder() const { return root() + QStringLiteral("/other game/"); }
+    QString missingGameFolder() const { return root() + QStringLiteral("/no game/"); }
+    QString botsPath() const { return programPath(QStringLiteral("bots.txt")); }
+    QString botDataPath() const { return programPath(QStringLiteral("botdata.txt")); }
 
-    static void writeGameFolder(const QString& folder, const QByteArray& readme)
+    // A second game folder, told apart by its readme.
+    void writeOtherGameFolder() const
     {
-        writeBytes(folder + QStringLiteral("dod/maps/dod_anzio.bsp"), "map");
-        writeBytes(folder + QStringLiteral("dod/maps/dod_avalanche.bsp"), "map");
-        writeBytes(folder + QStringLiteral("dod/mapcycle.txt"), "dod_anzio\r\ndod_avalanche\r\n");
-        writeBytes(folder + QStringLiteral("dod/readme.txt"), readme + "\r\nsecond line\r\n");
-        writeBytes(folder + QStringLiteral("dod/zuravare/zorvobotreadme.txt"), "ZuravAre readme\r\n");
-        writeBytes(folder + QStringLiteral("dod/zuravare/allied_names.txt"), "John,Bill\r\nJoe\r\n");
-        writeBytes(folder + QStringLiteral("dod/zuravare/axis_names.txt"), "Hans\r\nFritz\r\n");
+        LoaderFixture::writeGameFolder(otherGameFolder());
+        writeBytes(otherGameFolder() + QStringLiteral("dod/readme.txt"), "Other readme\r\nsecond line\r\n");
     }
 
     // Every key, as a user's file holds it after a few runs.
@@ -140,26 +129,10 @@ public:
         };
     }
 
-    void writeSettings(const Settings& settings, const QString& section = QStringLiteral("Zuravare")) const
-    {
-        QByteArray bytes = "[" + section.toLatin1() + "]\r\n";
-        for (const auto& [key, value] : settings)
-            bytes += key.toLatin1() + "=" + value.toLatin1() + "\r\n";
-        writeBytes(settingsPath(), bytes);
-    }
-
     void writeRoster() const
     {
         writeBytes(botsPath(), "Allied Rifle Man John\r\n\"Axis Sniper Hans, Jr.\"\r\n");
         writeBytes(botDataPath(), "addbot 1 1 3 John\r\n\"addbot 2 3 6 Hans, Jr.\"\r\n");
-    }
-
-    void writePictures() const
-    {
-        QImage picture(8, 6, QImage::Format_RGB32);
-        picture.fill(Qt::darkGreen);
-        for (const char* name : {"/axisflag.jpg", "/alliedflag.jpg", "/Landing_craft.jpg"})
-            QVERIFY(picture.save(programFolder() + QLatin1String(name), "JPG"));
     }
 
     // All of the above: a working installation.
@@ -169,9 +142,6 @@ public:
         writeRoster();
         writePictures();
     }
-
-private:
-    QTemporaryDir m_dir;
 };
 
 Settings without(Settings settings, const QString& key)
@@ -273,14 +243,12 @@ private:
     std::unique_ptr<ZuravAre_Loader> loadedWindow();
 
     std::unique_ptr<Installation> m_installation;
-    std::unique_ptr<FakeServices> m_fakes;
     std::unique_ptr<ModalWatchdog> m_watchdog;
 };
 
 void StartupCloseTest::init()
 {
     m_installation = std::make_unique<Installation>();
-    m_fakes = std::make_unique<FakeServices>();
     m_watchdog = std::make_unique<ModalWatchdog>();
 }
 
@@ -288,14 +256,13 @@ void StartupCloseTest::cleanup()
 {
     const QStringList unexpected = m_watchdog->closed();
     m_watchdog.reset();
-    m_fakes.reset();
     m_installation.reset();
     QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected dialogs: ") + unexpected.join(u',')));
 }
 
 std::unique_ptr<ZuravAre_Loader> StartupCloseTest::loadedWindow()
 {
-    auto window = std::make_unique<ZuravAre_Loader>(m_fakes->services, m_installation->programFolder());
+    auto window = std::make_unique<ZuravAre_Loader>(m_installation->fakes.services, m_installation->programFolder());
     window->Form_Load();
     return window;
 }
@@ -307,7 +274,7 @@ void StartupCloseTest::startupLoadsEverything()
     const MainControls& c = window->controls();
     const RunValues& v = window->values();
 
-    QCOMPARE(m_fakes->messages.texts(), QStringList());
+    QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
     const Settings stored = m_installation->fullSettings();
     for (const ControlKey& key : controlKeys())
         QCOMPARE(controlKeyValue(window->centralWidget(), key), valueOf(stored, QLatin1String(key.readKey)));
@@ -358,7 +325,7 @@ void StartupCloseTest::closeWritesBackWithoutChangingAByte()
     QCOMPARE(readBytes(m_installation->settingsPath()), settings);
     QCOMPARE(readBytes(m_installation->botsPath()), bots);
     QCOMPARE(readBytes(m_installation->botDataPath()), botData);
-    QCOMPARE(m_fakes->messages.texts(), QStringList());
+    QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
 
     // Changed controls are what the next start-up finds.
     window = loadedWindow();
@@ -404,7 +371,7 @@ void StartupCloseTest::sectionHeaderSpellings()
     const QByteArray before = readBytes(m_installation->settingsPath());
 
     auto window = loadedWindow();
-    QCOMPARE(m_fakes->messages.texts(), QStringList());
+    QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
     for (const ControlKey& key : controlKeys())
         QCOMPARE(controlKeyValue(window->centralWidget(), key),
                  valueOf(m_installation->fullSettings(), QLatin1String(key.readKey)));
@@ -475,7 +442,7 @@ void StartupCloseTest::missingKeysTakeDefaults()
         QCOMPARE(text->text(), expected);
     else
         QCOMPARE(qobject_cast<QComboBox*>(widget)->currentText(), expected);
-    QCOMPARE(m_fakes->messages.texts(), QStringList());
+    QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
 }
 
 void StartupCloseTest::emptyGamePathAsksForOne()
@@ -484,17 +451,17 @@ void StartupCloseTest::emptyGamePathAsksForOne()
     m_installation->writeSettings(with(m_installation->fullSettings(), QStringLiteral("AppPath"), QString()));
     QStringList messagesBeforeDialog;
     const auto dialogShown = whenModalShown([&](QWidget* dialog) {
-        messagesBeforeDialog = m_fakes->messages.texts();
+        messagesBeforeDialog = m_installation->fakes.messages.texts();
         rejectDialog(dialog, QStringLiteral("frmsetpath"));
     });
     const auto window = loadedWindow();
     QVERIFY(*dialogShown);
 
     QCOMPARE(messagesBeforeDialog, QStringList{QStringLiteral("You must set your Path")});
-    const Message& first = m_fakes->messages.shown().first();
+    const Message& first = m_installation->fakes.messages.shown().first();
     QCOMPARE(first.icon, MessageIcon::Information);
     QCOMPARE(first.title, QStringLiteral("RirezEde Rudeve"));
-    QVERIFY(!m_fakes->messages.texts().contains(QStringLiteral("Enter Valid Path")));
+    QVERIFY(!m_installation->fakes.messages.texts().contains(QStringLiteral("Enter Valid Path")));
     // The start-up went on after the dialog: the stored (empty) game folder and the roster.
     QCOMPARE(window->values().gameFolder, QString());
     QCOMPARE(window->values().executableName, QStringLiteral("hl.exe"));
@@ -520,7 +487,7 @@ void StartupCloseTest::invalidGamePath()
 
     QList<Message> messagesBeforeDialog;
     const auto dialogShown = whenModalShown([&](QWidget* dialog) {
-        messagesBeforeDialog = m_fakes->messages.shown();
+        messagesBeforeDialog = m_installation->fakes.messages.shown();
         rejectDialog(dialog, QStringLiteral("frmsetpath"));
     });
     const auto window = loadedWindow();
@@ -530,7 +497,7 @@ void StartupCloseTest::invalidGamePath()
     QCOMPARE(messagesBeforeDialog.first().text, QStringLiteral("Enter Valid Path"));
     QCOMPARE(messagesBeforeDialog.first().icon, MessageIcon::None);
     QCOMPARE(messagesBeforeDialog.first().title, QStringLiteral("RirezEde Rudeve"));
-    QVERIFY(!m_fakes->messages.texts().contains(FileNotFound));
+    QVERIFY(!m_installation->fakes.messages.texts().contains(FileNotFound));
 
     // The game files were skipped; the option keys and the roster were loaded all the same.
     const MainControls& c = window->controls();
@@ -568,7 +535,7 @@ void StartupCloseTest::noticeGate()
     m_installation->writeSettings(stored ? with(m_installation->fullSettings(), key, term)
                                          : without(m_installation->fullSettings(), key));
 
-    LoaderHost host(m_fakes->services, m_installation->programFolder());
+    LoaderHost host(m_installation->fakes.services, m_installation->programFolder());
     bool windowVisibleDuringNotice = true;
     std::shared_ptr<bool> noticeShown;
     if (shown) {
@@ -595,8 +562,8 @@ void StartupCloseTest::missingRosterFiles()
     QFile::remove(m_installation->botDataPath());
     const auto window = loadedWindow();
 
-    QCOMPARE(m_fakes->messages.texts(), (QStringList{FileNotFound, FileNotFound}));
-    QCOMPARE(m_fakes->messages.shown().first().title, QStringLiteral("Error"));
+    QCOMPARE(m_installation->fakes.messages.texts(), (QStringList{FileNotFound, FileNotFound}));
+    QCOMPARE(m_installation->fakes.messages.shown().first().title, QStringLiteral("Error"));
     QCOMPARE(window->controls().lstbots->count(), 0);
     QCOMPARE(window->controls().lblbotcount->text(), QStringLiteral("0"));
     QCOMPARE(window->controls().lblallied->text(), QStringLiteral("0"));
@@ -608,7 +575,7 @@ void StartupCloseTest::emptyRosterFiles()
     writeBytes(m_installation->botsPath(), "");
     writeBytes(m_installation->botDataPath(), "");
     const auto window = loadedWindow();
-    QCOMPARE(m_fakes->messages.texts(), QStringList());
+    QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
     QCOMPARE(window->controls().lstbots->count(), 0);
     QCOMPARE(window->controls().lblbotcount->text(), QStringLiteral("0"));
 }
@@ -620,7 +587,7 @@ void StartupCloseTest::missingReadmeStillLoadsTheRest()
     const auto window = loadedWindow();
     const MainControls& c = window->controls();
 
-    QCOMPARE(m_fakes->messages.texts(), QStringList{FileNotFound});
+    QCOMPARE(m_installation->fakes.messages.texts(), QStringList{FileNotFound});
     QCOMPARE(c.Text2->toPlainText(), QString());
     QCOMPARE(c.Text1->toPlainText(), QStringLiteral("ZuravAre readme\n"));
     QCOMPARE(c.lstrandallied->count(), 3);
@@ -665,7 +632,7 @@ void StartupCloseTest::badCheckBoxValuesTakeDefaults()
     QCOMPARE(c.txtminbots->text(), QStringLiteral("4"));
     QCOMPARE(c.Text2->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
     QCOMPARE(c.lblbotcount->text(), QStringLiteral("2"));
-    QCOMPARE(m_fakes->messages.texts(), QStringList());
+    QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
 }
 
 void StartupCloseTest::missingOrBrokenPicturesStayEmpty()
@@ -681,7 +648,7 @@ void StartupCloseTest::missingOrBrokenPicturesStayEmpty()
     QVERIFY(!c.firstimg->pixmap().isNull());
     QCOMPARE(c.txtmaxplayers->text(), QStringLiteral("16"));
     QCOMPARE(c.lblbotcount->text(), QStringLiteral("2"));
-    QCOMPARE(m_fakes->messages.texts(), QStringList());
+    QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
 }
 
 void StartupCloseTest::closeAfterWrongGameFolderKeepsEverythingStored()
@@ -706,10 +673,10 @@ void StartupCloseTest::closeAfterWrongGameFolderKeepsEverythingStored()
 
 void StartupCloseTest::closeWithoutStartupWritesNothing()
 {
-    ZuravAre_Loader window(m_fakes->services, m_installation->programFolder());
+    ZuravAre_Loader window(m_installation->fakes.services, m_installation->programFolder());
     window.close();
     QVERIFY(QDir(m_installation->programFolder()).isEmpty());
-    QCOMPARE(m_fakes->messages.texts(), QStringList());
+    QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
 }
 
 // "Enter Valid Path", then a good folder and OK: the window starts afresh from the new path.
@@ -720,7 +687,7 @@ void StartupCloseTest::restartFromPathDialogAfterFailedPathCheck()
         with(m_installation->fullSettings(), QStringLiteral("AppPath"), m_installation->missingGameFolder()));
     const QByteArray bots = readBytes(m_installation->botsPath());
 
-    LoaderHost host(m_fakes->services, m_installation->programFolder());
+    LoaderHost host(m_installation->fakes.services, m_installation->programFolder());
     QPointer<ZuravAre_Loader> first;
     const auto dialogShown = whenModalShown([&](QWidget* dialog) {
         first = host.window();
@@ -737,9 +704,9 @@ void StartupCloseTest::restartFromPathDialogAfterFailedPathCheck()
     QCOMPARE(window->controls().Text2->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
     QCOMPARE(window->controls().lstbots->count(), 2);
     QCOMPARE(readBytes(m_installation->botsPath()), bots);
-    QCOMPARE(m_fakes->messages.texts(), QStringList{QStringLiteral("Enter Valid Path")});
+    QCOMPARE(m_installation->fakes.messages.texts(), QStringList{QStringLiteral("Enter Valid Path")});
 
-    ZuravAre_Loader fresh(m_fakes->services, m_installation->programFolder());
+    ZuravAre_Loader fresh(m_installation->fakes.services, m_installation->programFolder());
     fresh.Form_Load();
     QCOMPARE(snapshot(window), snapshot(&fresh));
 }
@@ -753,7 +720,7 @@ void StartupCloseTest::restartFromPathDialogAfterEmptyPath()
     const QByteArray bots = readBytes(m_installation->botsPath());
     const QByteArray botData = readBytes(m_installation->botDataPath());
 
-    LoaderHost host(m_fakes->services, m_installation->programFolder());
+    LoaderHost host(m_installation->fakes.services, m_installation->programFolder());
     const auto dialogShown =
         whenModalShown([&](QWidget* dialog) { confirmPathDialog(dialog, m_installation->gameFolder()); });
     host.start();
@@ -764,9 +731,9 @@ void StartupCloseTest::restartFromPathDialogAfterEmptyPath()
     ZuravAre_Loader* window = host.window();
     QCOMPARE(window->controls().lstbots->count(), 2);
     QCOMPARE(window->values().gameFolder, m_installation->gameFolder());
-    QCOMPARE(m_fakes->messages.texts(), QStringList{QStringLiteral("You must set your Path")});
+    QCOMPARE(m_installation->fakes.messages.texts(), QStringList{QStringLiteral("You must set your Path")});
 
-    ZuravAre_Loader fresh(m_fakes->services, m_installation->programFolder());
+    ZuravAre_Loader fresh(m_installation->fakes.services, m_installation->programFolder());
     fresh.Form_Load();
     QCOMPARE(snapshot(window), snapshot(&fresh));
 }
@@ -774,8 +741,8 @@ void StartupCloseTest::restartFromPathDialogAfterEmptyPath()
 void StartupCloseTest::restartReloadsEverythingFromTheFiles()
 {
     m_installation->writeAll();
-    Installation::writeGameFolder(m_installation->otherGameFolder(), "Other readme");
-    LoaderHost host(m_fakes->services, m_installation->programFolder());
+    m_installation->writeOtherGameFolder();
+    LoaderHost host(m_installation->fakes.services, m_installation->programFolder());
     host.start();
     QPointer<ZuravAre_Loader> first = host.window();
 
@@ -800,7 +767,7 @@ void StartupCloseTest::restartReloadsEverythingFromTheFiles()
     QVERIFY(window->controls().Frame1->isVisible());
     QVERIFY(!window->restartPending());
 
-    ZuravAre_Loader fresh(m_fakes->services, m_installation->programFolder());
+    ZuravAre_Loader fresh(m_installation->fakes.services, m_installation->programFolder());
     fresh.Form_Load();
     QCOMPARE(snapshot(window), snapshot(&fresh));
 }
@@ -809,7 +776,7 @@ void StartupCloseTest::restartReloadsEverythingFromTheFiles()
 void StartupCloseTest::restartWaitsUntilTheDialogHasClosed()
 {
     m_installation->writeAll();
-    LoaderHost host(m_fakes->services, m_installation->programFolder());
+    LoaderHost host(m_installation->fakes.services, m_installation->programFolder());
     host.start();
     QPointer<ZuravAre_Loader> first = host.window();
     {
@@ -838,8 +805,8 @@ void StartupCloseTest::restartWaitsUntilTheDialogHasClosed()
 void StartupCloseTest::restartFromThePathDialogOfARunningWindow()
 {
     m_installation->writeAll();
-    Installation::writeGameFolder(m_installation->otherGameFolder(), "Other readme");
-    LoaderHost host(m_fakes->services, m_installation->programFolder());
+    m_installation->writeOtherGameFolder();
+    LoaderHost host(m_installation->fakes.services, m_installation->programFolder());
     host.start();
     QPointer<ZuravAre_Loader> first = host.window();
     first->controls().txtminbots->setText(QStringLiteral("6"));
@@ -864,7 +831,7 @@ void StartupCloseTest::restartFromThePathDialogOfARunningWindow()
 void StartupCloseTest::closingWithoutRestartEndsTheRun()
 {
     m_installation->writeAll();
-    LoaderHost host(m_fakes->services, m_installation->programFolder());
+    LoaderHost host(m_installation->fakes.services, m_installation->programFolder());
     QSignalSpy finished(&host, &LoaderHost::finished);
     host.start();
     ZuravAre_Loader* window = host.window();

@@ -62,6 +62,11 @@ BotConfigOptions readBotConfigOptions(const MainControls& c)
     o.txtthrowgrenade = c.txtthrowgrenade->text();
     return o;
 }
+
+QStringList optionLines(const MainControls& controls)
+{
+    return botConfigLines(readBotConfigOptions(controls));
+}
 } // namespace
 
 ApplyConfig::ApplyConfig(LoaderContext& context, QObject* parent) : QObject(parent), m_context(context)
@@ -74,7 +79,7 @@ ApplyConfig::ApplyConfig(LoaderContext& context, QObject* parent) : QObject(pare
 
 void ApplyConfig::ApplyCfg()
 {
-    m_context.controls.lstfileoutput->addItems(botConfigLines(readBotConfigOptions(m_context.controls)));
+    m_context.controls.lstfileoutput->addItems(optionLines(m_context.controls));
 }
 
 void ApplyConfig::Command4_Click()
@@ -88,12 +93,17 @@ void ApplyConfig::Command4_Click()
     if (!askYesNo(messages, m_context.window, QStringLiteral("This will Over-Write Bot.cfg Continue?")))
         return;
 
-    const QString path = BotConfigFile::path(m_context.values.gameFolder);
-    m_context.files.BlankFile(path);
+    // The output list holds the lines that are written; they are composed once, not read back
+    // from its items, which for a large roster costs as much as the write.
+    const QStringList lines = optionLines(controls) + itemTexts(controls.lstbotsdata);
     controls.lstfileoutput->clear();
-    ApplyCfg();
-    controls.lstfileoutput->addItems(itemTexts(controls.lstbotsdata));
-    m_context.files.SaveListBox(controls.lstfileoutput, path);
+    controls.lstfileoutput->addItems(lines);
+    // A failed write leaves bot.cfg holding the blank line. The save replaces the file whole or
+    // not at all, so blanking it first would only write the file twice: it is blanked when the
+    // save fails, which leaves the same file and reports the same failures.
+    const QString path = BotConfigFile::path(m_context.values.gameFolder);
+    if (!m_context.files.saveLines(lines, path))
+        m_context.files.BlankFile(path);
 }
 
 void ApplyConfig::Command3_Click()

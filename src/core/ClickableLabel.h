@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A caption that reports clicks, used for the tab row and the web links.
+// A caption that reports clicks, used for the tab row and the web links. It is a stop of the Tab
+// key, shows a focus frame while it has the focus, and Space or Enter click it.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
@@ -13,4 +14,6 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

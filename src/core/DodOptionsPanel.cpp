@@ -44,6 +44,10 @@ void buildDodOptionsPanel(MainControls& c, QWidget* surface)
     c.chkfootsteps = grid.checkBox(7, 1, "chkfootsteps", QStringLiteral("FootSteps:"));
     grid.layout()->setColumnStretch(4, 1);
 
+    // The readme column before the file buttons under it, in the order of the Tab key.
+    c.Text2 = makeReadmeBox("Text2", c.Frame2);
+    c.Label40 = makeLinkCaption("Label40", QString::fromLatin1(WebAddresses::GameSiteCaption), c.Frame2);
+
     c.Command11 = makeButton("Command11", QStringLiteral("View Autoexec.cfg"), c.Frame2);
     c.Command12 = makeButton("Command12", QStringLiteral("View Config.cfg"), c.Frame2);
     c.Command13 = makeButton("Command13", QStringLiteral("View Listenserver.cfg"), c.Frame2);
@@ -52,9 +56,6 @@ void buildDodOptionsPanel(MainControls& c, QWidget* surface)
     for (QPushButton* button : {c.Command11, c.Command12, c.Command13, c.Command14})
         fileButtons->addWidget(button);
     fileButtons->addStretch(1);
-
-    c.Text2 = makeReadmeBox("Text2", c.Frame2);
-    c.Label40 = makeLinkCaption("Label40", QString::fromLatin1(WebAddresses::GameSiteCaption), c.Frame2);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(grid.layout());

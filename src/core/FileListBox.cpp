@@ -4,7 +4,11 @@
 
 #include <QDir>
 
-FileListBox::FileListBox(const QString& pattern, QWidget* parent) : QListWidget(parent), m_pattern(pattern) {}
+FileListBox::FileListBox(const QString& pattern, QWidget* parent) : QListWidget(parent), m_pattern(pattern)
+{
+    // Every entry is one line of text: the list measures one, not thousands, when it lays out.
+    setUniformItemSizes(true);
+}
 
 bool FileListBox::setPath(const QString& composedFolder)
 {

@@ -5,8 +5,11 @@
 QFont loaderFont(qreal pointSize, bool bold)
 {
     const QString tahoma = QStringLiteral("Tahoma");
+    // Asking the font configuration costs more than building a control; the fonts installed
+    // do not change while the program runs.
+    static const bool tahomaInstalled = QFontDatabase::hasFamily(tahoma);
     QFont font(tahoma);
-    if (!QFontDatabase::hasFamily(tahoma)) {
+    if (!tahomaInstalled) {
         font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
         font.setStyleHint(QFont::SansSerif);
         font.setStretch(QFont::SemiCondensed);

@@ -84,6 +84,8 @@ QPlainTextEdit* makeReadmeBox(const char* name, QWidget* panel)
     box->setObjectName(QLatin1String(name));
     box->setReadOnly(true);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A word wider than the box runs past its edge: breaking a word of a megabyte takes minutes.
+    box->setWordWrapMode(QTextOption::WordWrap);
     return box;
 }
 

@@ -77,12 +77,14 @@ void ZuravAre_Loader::buildWindow()
     surface->setAutoFillBackground(true);
     setCentralWidget(surface);
 
+    // The parts are built in reading order, which is the order the Tab key visits them in: the
+    // tab row, the roster column at the left, the panel, the action buttons along the bottom.
     buildTabRow(m_controls, surface);
+    buildRosterColumn(m_controls, surface);
     buildBotInformationPanel(m_controls, surface);
     buildBotOptionsPanel(m_controls, surface);
     buildDodOptionsPanel(m_controls, surface);
     buildDedicatedServerPanel(m_controls, surface);
-    buildRosterColumn(m_controls, surface);
     buildActionButtons(m_controls, surface);
     buildHiddenLists(m_controls, surface);
     buildMainMenu(m_controls, this);

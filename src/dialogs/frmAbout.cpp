@@ -63,6 +63,8 @@ frmAbout::frmAbout(LoaderContext& context, QWidget* parent) : QDialog(parent), m
     auto* Label5 = linkLabel(WebAddresses::AuthorName, "Label5", this);
     auto* Command1 = named(new QPushButton(QStringLiteral("Ok"), this), "Command1");
     Command1->setDefault(true);
+    // The links come first in reading order, but the box opens on "Ok", so that Enter closes it.
+    Command1->setFocus();
 
     connect(Label2, &ClickableLabel::clicked, this, &frmAbout::Label2_Click);
     connect(lblDisclaimer, &ClickableLabel::clicked, this, &frmAbout::lblDisclaimer_Click);

@@ -29,6 +29,23 @@ QHBoxLayout* FileEditorDialog::makeSaveOkCancelRow()
     return row;
 }
 
+void FileEditorDialog::orderTabStops(std::initializer_list<QWidget*> editorControls)
+{
+    // The buttons were made before the editor's controls, and the dialog would open on "Save".
+    if (editorControls.size() > 0)
+        (*editorControls.begin())->setFocus();
+    QWidget* previous = nullptr;
+    for (QWidget* control : editorControls) {
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+    for (QWidget* button : {Command1, OKButton, CancelButton}) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
 void FileEditorDialog::Command1_Click()
 {
     saveFiles();

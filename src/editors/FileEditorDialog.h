@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <initializer_list>
+
 class MessageService;
 class QHBoxLayout;
 class QPushButton;
@@ -23,6 +25,9 @@ protected:
 
     // "Save" on the left, "OK" and "Cancel" on the right.
     QHBoxLayout* makeSaveOkCancelRow();
+    // The order of the Tab key: the editor's controls as given, then "Save", "OK" and "Cancel".
+    // The dialog opens with the focus on the first of the editor's controls.
+    void orderTabStops(std::initializer_list<QWidget*> editorControls);
 
 private:
     void Command1_Click();

@@ -16,6 +16,9 @@ QPlainTextEdit* makeNamesBox(QWidget* dialog, const QString& name)
 {
     auto* box = new QPlainTextEdit(dialog);
     box->setObjectName(name);
+    box->setTabChangesFocus(true);
+    // A word wider than the box runs past its edge: breaking a word of a megabyte takes minutes.
+    box->setWordWrapMode(QTextOption::WordWrap);
     return box;
 }
 } // namespace
@@ -39,6 +42,7 @@ frmbotnames::frmbotnames(LoaderContext& context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
     layout->addLayout(makeSaveOkCancelRow());
+    orderTabStops({txtallied, txtaxis});
     resize(520, 440);
 
     // Each file that cannot be read is reported once and leaves its box empty.

@@ -65,6 +65,7 @@ void frmmapcycle::buildLayout()
     filewaypoint->setSelectionMode(QAbstractItemView::NoSelection);
     lstmaps->setObjectName(QStringLiteral("lstmaps"));
     lstmaps->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lstmaps->setUniformItemSizes(true);
 
     QPushButton* Command2 = makeButton(this, QStringLiteral("Command2"), QStringLiteral("Add"));
     QPushButton* Command8 = makeButton(this, QStringLiteral("Command8"), QStringLiteral("Add All"));
@@ -116,6 +117,8 @@ void frmmapcycle::buildLayout()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists);
     layout->addLayout(makeSaveOkCancelRow());
+    orderTabStops(
+        {FileMaps, Command2, Command8, Command3, Command4, Command7, lstmaps, Command5, Command6, filewaypoint});
     resize(720, 420);
 }
 
@@ -153,8 +156,10 @@ void frmmapcycle::Command2_Click()
 // Add All: every listed map, whether or not the cycle holds it already.
 void frmmapcycle::Command8_Click()
 {
+    QStringList mapNames;
     for (const QString& fileName : itemTexts(FileMaps))
-        lstmaps->addItem(mapName(fileName));
+        mapNames.append(mapName(fileName));
+    lstmaps->addItems(mapNames);
 }
 
 // Remove: every selected entry, the start map included.

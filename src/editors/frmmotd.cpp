@@ -18,12 +18,16 @@ frmmotd::frmmotd(LoaderContext& context, QWidget* parent)
       txtmotd(new QPlainTextEdit(this))
 {
     txtmotd->setObjectName(QStringLiteral("txtmotd"));
+    txtmotd->setTabChangesFocus(true);
+    // A word wider than the box runs past its edge: breaking a word of a megabyte takes minutes.
+    txtmotd->setWordWrapMode(QTextOption::WordWrap);
     QLabel* hint = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Change and Press Save"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(hint);
     layout->addWidget(txtmotd);
     layout->addLayout(makeSaveOkCancelRow());
+    orderTabStops({txtmotd});
     resize(520, 400);
 
     // A file that cannot be read leaves the box empty; saving then creates it.

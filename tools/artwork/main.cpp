@@ -38,6 +38,8 @@ QList<PictureFile> pictureFiles()
         {"Axis_mg.jpg", classPicture(Army::Axis, SoldierClass::MachineGunner)},
         {"kvl.jpg", drawBanner},
         {"dodicon.ico", drawProgramIcon},
+        // The same icon for the desktop's application menu.
+        {"rirezede-rudeve.png", drawProgramIcon},
     };
 }
 

@@ -1,0 +1,167 @@
+#include "core/ClickableLabel.h"
+#include "core/MainControls.h"
+#include "core/Twips.h"
+#include "support/LoaderFixture.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+// The layout of the main window and of every dialog at the scale the test runs at: each control
+// stands inside its parent and clear of its neighbours. The build runs this test once as it is
+// and once at 200 % (QT_SCALE_FACTOR=2).
+class LayoutBoundsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void twipsFollowTheScale();
+    void mainWindowControlsStayInside_data();
+    void mainWindowControlsStayInside();
+    void dialogControlsStayInside_data();
+    void dialogControlsStayInside();
+
+private:
+    std::unique_ptr<LoaderFixture> m_loader;
+};
+
+namespace {
+// The scale the test was started at.
+qreal requestedScale()
+{
+    bool isNumber = false;
+    const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
+    return isNumber ? scale : 1.0;
+}
+
+QString describe(const QWidget* widget)
+{
+    return QStringLiteral("%1 (%2) at %3,%4 %5x%6")
+        .arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()))
+        .arg(widget->x())
+        .arg(widget->y())
+        .arg(widget->width())
+        .arg(widget->height());
+}
+
+// Containers whose children are parts of one control, laid out by the control itself.
+bool isCompositeControl(const QWidget* widget)
+{
+    return qobject_cast<const QAbstractScrollArea*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget);
+}
+
+QList<QWidget*> shownChildren(const QWidget* parent)
+{
+    QList<QWidget*> children;
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !child->isWindow())
+            children.append(child);
+    }
+    return children;
+}
+
+// Whether two controls overlap by more than the edge they share: the window's plan places the
+// roster buttons and the roster caption 15 twips (a pixel) into their neighbours, as the
+// original form did.
+bool overlap(const QWidget* first, const QWidget* second)
+{
+    const QRect common = first->geometry().intersected(second->geometry());
+    const int sharedEdge = twipsToPixels(15);
+    return common.width() > sharedEdge && common.height() > sharedEdge;
+}
+
+// Every shown control under root lies inside its parent, and no two shown controls of one
+// parent overlap. The line under the tab row is drawn across the captions on purpose.
+void verifyBounds(const QWidget* root)
+{
+    for (const QWidget* child : shownChildren(root)) {
+        QVERIFY2(root->rect().contains(child->geometry()),
+                 qPrintable(describe(child) + QStringLiteral(" outside ") + describe(root)));
+        verifyBounds(child);
+    }
+    if (isCompositeControl(root))
+        return;
+    QList<QWidget*> neighbours = shownChildren(root);
+    neighbours.removeIf([](const QWidget* child) { return child->objectName() == QLatin1String("Line1"); });
+    for (qsizetype i = 0; i < neighbours.size(); ++i) {
+        for (qsizetype j = i + 1; j < neighbours.size(); ++j)
+            QVERIFY2(!overlap(neighbours[i], neighbours[j]),
+                     qPrintable(describe(neighbours[i]) + QStringLiteral(" overlaps ") + describe(neighbours[j])));
+    }
+}
+} // namespace
+
+void LayoutBoundsTest::init()
+{
+    m_loader = std::make_unique<LoaderFixture>();
+    m_loader->writeGameFolder();
+    m_loader->writePictures();
+    m_loader->writeSettings({{"term", "1"}, {"AppPath", m_loader->gameFolder()}, {"AppName", "hl.exe"}});
+    m_loader->startWindow();
+}
+
+void LayoutBoundsTest::cleanup()
+{
+    m_loader.reset();
+}
+
+// The measures in twips turn into the same logical pixels at every scale; the window is drawn
+// with as many more device pixels as the scale asks for.
+void LayoutBoundsTest::twipsFollowTheScale()
+{
+    const qreal scale = requestedScale();
+    QWidget* surface = m_loader->window()->centralWidget();
+    QCOMPARE(m_loader->window()->devicePixelRatioF(), scale);
+    QCOMPARE(surface->size(), twipsSize(10350, 5430));
+    const QPixmap picture = surface->grab();
+    QCOMPARE(picture.size(), (QSizeF(surface->size()) * scale).toSize());
+}
+
+void LayoutBoundsTest::mainWindowControlsStayInside_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("panel");
+
+    QTest::newRow("Bot Information") << "Label52"
+                                     << "Frame1";
+    QTest::newRow("Zuravare Options") << "Label59"
+                                      << "Frame3";
+    QTest::newRow("Day of Defeat Options") << "Label60"
+                                           << "Frame2";
+    QTest::newRow("Dedicated Server Options") << "Label54"
+                                              << "Frame4";
+}
+
+void LayoutBoundsTest::mainWindowControlsStayInside()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, panel);
+
+    ZuravAre_Loader* window = m_loader->window();
+    QTest::mouseClick(window->findChild<ClickableLabel*>(tab), Qt::LeftButton);
+    QVERIFY(window->findChild<QWidget*>(panel)->isVisible());
+    QTest::qWait(1);
+    verifyBounds(window);
+}
+
+void LayoutBoundsTest::dialogControlsStayInside_data()
+{
+    QTest::addColumn<QString>("dialog");
+    for (const QString& dialog : DialogNames)
+        QTest::newRow(qPrintable(dialog)) << dialog;
+}
+
+void LayoutBoundsTest::dialogControlsStayInside()
+{
+    QFETCH(QString, dialog);
+
+    const std::unique_ptr<QDialog> shown = makeDialog(dialog, *m_loader->window());
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    verifyBounds(shown.get());
+}
+
+QTEST_MAIN(LayoutBoundsTest)
+#include "layout_bounds_test.moc"

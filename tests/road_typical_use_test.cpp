@@ -1,0 +1,422 @@
+#include "core/ClassicCheckBox.h"
+#include "core/ClickableLabel.h"
+#include "core/ControlSettings.h"
+#include "core/ListItems.h"
+#include "core/MainControls.h"
+#include "core/RunValues.h"
+#include "platform/QtProgramLauncher.h"
+#include "settings/SettingsKeys.h"
+#include "support/LoaderFixture.h"
+#include "support/ModalDialogs.h"
+#include "support/StandInProgram.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+// A player's whole road through the real main window, with every subsystem on it, driven by
+// mouse clicks and key presses on the controls a player touches: start, compose the roster, set
+// the options of every panel, edit the map cycle, apply, play, and start again.
+class RoadTypicalUseTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void fromStartToGameAndBack();
+
+private:
+    void composeRoster();
+    void setBotOptions();
+    void setGameOptions();
+    void setDedicatedServerOptions();
+    void editMapCycle();
+    void applyConfig();
+    void play();
+    void startAgain();
+
+    MainControls& c() const { return m_loader->controls(); }
+    QStringList optionValues() const;
+
+    QtProgramLauncher m_launcher;
+    std::unique_ptr<LoaderFixture> m_loader;
+    QTemporaryDir m_logFolder;
+};
+
+namespace {
+const SettingsList StartingSettings{
+    {"term", "1"},
+    {"AppName", "hl.exe"},
+    {"AddCommands", "-nomaster"},
+    {"FirstMap", "dod_anzio"},
+    {"FootSteps", "0"},
+    {"botdefaultskill", "3"},
+    {"botskill", "4"},
+    {"maxplayers", "8"},
+    {"timelimit", "30"},
+    {"limitteams", "0"},
+    {"fraglimit", "0"},
+    {"maxteamkills", "0"},
+    {"respawntime", "5"},
+    {"FallDamages", "Normal"},
+    {"Friendlyfire", "0"},
+    {"flashlight", "0"},
+    {"Autocrosshair", "0"},
+    {"cutscenes", "0"},
+    {"bloodmode", "0"},
+    {"maxbodies", "0"},
+    {"ghostmode", "0"},
+    {"botsdontshoot", "0"},
+    {"observer", "0"},
+    {"robotmode", "0"},
+    {"rank", "0"},
+    {"gunmode", "0"},
+    {"pistolmode", "0"},
+    {"knifemode", "0"},
+    {"grenademode", "0"},
+    {"formsquads", "0"},
+    {"botchat", "0"},
+    {"learnrate", "0.5"},
+    {"dangerfactor", "0.5"},
+    {"scorefactor", "0.5"},
+    {"cyclefreq", "0.1"},
+    {"throwgrenade", "30"},
+    {"maxreaction", "0.3"},
+    {"minreaction", "0.1"},
+    {"deathmsg", "0"},
+    {"FriendlyFireMode", "0"},
+    {"DServer", "0"},
+    {"XAddCommands", "0"},
+    {"Secure", "0"},
+    {"Enablelan", "0"},
+    {"password", ""},
+    {"maxbot", ""},
+    {"minbot", ""},
+};
+
+// The roster after the road, display lines and data lines.
+const QStringList FinalNames{"Miller", "Vogel", "Fritz", "Joe", "Joe", "Bill"};
+const QStringList FinalData{"addbot 1 3 6 Miller", "addbot 2 1 2 Vogel", "addbot 2 5 3 Fritz",
+                            "addbot 1 1 4 Joe",    "addbot 1 1 4 Joe",   "addbot 1 0 8 Bill"};
+
+void click(QAbstractButton* button)
+{
+    QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(button->objectName()));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void clickCaption(QLabel* caption)
+{
+    QVERIFY2(caption->isVisible(), qPrintable(caption->text()));
+    QTest::mouseClick(caption, Qt::LeftButton);
+}
+
+void clickEntry(QListWidget* list, const QString& text)
+{
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    QVERIFY(found.first()->isSelected());
+}
+
+void clickRow(QListWidget* list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    QCOMPARE(list->currentRow(), row);
+}
+
+// Clicks into a text box, selects what it holds and types over it.
+void typeOver(QLineEdit* box, const QString& text)
+{
+    QVERIFY2(box->isVisible() && box->isEnabled(), qPrintable(box->objectName()));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, text);
+    QCOMPARE(box->text(), text);
+}
+
+void typeOver(QComboBox* box, const QString& text)
+{
+    typeOver(box->lineEdit(), text);
+}
+
+// A new cycle: cleared, three maps added, the last one moved up a place; then OK.
+void driveMapCycleEditor(QWidget* dialog)
+{
+    QCOMPARE(dialog->objectName(), QStringLiteral("frmmapcycle"));
+    auto* maps = dialog->findChild<QListWidget*>("FileMaps");
+    auto* cycle = dialog->findChild<QListWidget*>("lstmaps");
+    QCOMPARE(itemTexts(cycle), (QStringList{"dod_anzio", "dod_anzio", "dod_avalanche"}));
+    click(dialog->findChild<QPushButton*>("Command4"));
+    for (const char* map : {"dod_avalanche.bsp", "dod_flash.bsp", "dod_anzio.bsp"}) {
+        clickEntry(maps, map);
+        click(dialog->findChild<QPushButton*>("Command2"));
+    }
+    clickEntry(cycle, "dod_anzio");
+    click(dialog->findChild<QPushButton*>("Command5"));
+    QCOMPARE(itemTexts(cycle), (QStringList{"dod_avalanche", "dod_anzio", "dod_flash"}));
+    click(dialog->findChild<QPushButton*>("OKButton"));
+}
+
+void tick(ClassicCheckBox* box)
+{
+    QVERIFY2(box->isVisible() && box->isEnabled(), qPrintable(box->objectName()));
+    QCOMPARE(box->value(), 0);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(box->value(), 1);
+}
+} // namespace
+
+void RoadTypicalUseTest::init()
+{
+    m_loader = std::make_unique<LoaderFixture>(&m_launcher);
+    m_loader->writeGameFolder();
+    writeBytes(m_loader->gamePath("dod/maps/dod_flash.bsp"), "map");
+    m_loader->writePictures();
+    // An earlier run left an empty roster.
+    writeBytes(m_loader->programPath("bots.txt"), QByteArray());
+    writeBytes(m_loader->programPath("botdata.txt"), QByteArray());
+    m_loader->writeSettings(SettingsList{{"AppPath", m_loader->gameFolder()}} + StartingSettings);
+    QVERIFY(writeStandInProgram(m_loader->gamePath("hlds.exe"), m_logFolder.filePath("run.log")));
+}
+
+void RoadTypicalUseTest::cleanup()
+{
+    m_loader.reset();
+}
+
+QStringList RoadTypicalUseTest::optionValues() const
+{
+    QStringList values;
+    for (const ControlKey& key : controlKeys())
+        values << QLatin1String(key.readKey) + QLatin1Char('=') +
+                      controlKeyValue(m_loader->window()->centralWidget(), key);
+    return values;
+}
+
+void RoadTypicalUseTest::fromStartToGameAndBack()
+{
+    m_loader->startWindow();
+    QVERIFY(c().Frame1->isVisible() && c().lstbots->isVisible());
+    QCOMPARE(m_loader->fakes.messages.texts().join('|'), QString());
+    const QStringList optionsAtStart = optionValues();
+
+    for (const auto step : {&RoadTypicalUseTest::composeRoster, &RoadTypicalUseTest::setBotOptions,
+                            &RoadTypicalUseTest::setGameOptions, &RoadTypicalUseTest::setDedicatedServerOptions,
+                            &RoadTypicalUseTest::editMapCycle, &RoadTypicalUseTest::applyConfig}) {
+        (this->*step)();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    const QStringList optionsAtPlay = optionValues();
+    QVERIFY(optionsAtPlay != optionsAtStart);
+    play();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_loader->fakes.messages.texts(),
+             (QStringList{"Warning Do not set your Cyclefreq above 0.2 you bots will stand still and do nothing!",
+                          "Enabling Clan-play will Cause the First map to Restart.", "Save Map Cycle?",
+                          "This will Over-Write Bot.cfg Continue?"}));
+
+    startAgain();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(optionValues(), optionsAtPlay);
+}
+
+void RoadTypicalUseTest::composeRoster()
+{
+    // An Allied sniper and an Axis grenadier, each with a typed name and skill.
+    click(c().optallies);
+    clickEntry(c().lstclass, "Sniper");
+    typeOver(c().cboalliedname, "Miller");
+    typeOver(c().txtbotskill, "6");
+    click(c().Command6);
+
+    click(c().optaxis);
+    clickEntry(c().lstclass, "Grenadier");
+    typeOver(c().cboalliedname, "Vogel");
+    typeOver(c().txtbotskill, "2");
+    click(c().Command6);
+    QCOMPARE(itemTexts(c().lstbotsdata), (QStringList{"addbot 1 3 6 Miller", "addbot 2 1 2 Vogel"}));
+
+    // Random Bot: Axis (2 * 0.9), class 4 (5 * 0.8), skill 7 (8 * 0.875), Axis name 1 of 2.
+    m_loader->fakes.random.setNumbers({0.9f, 0.8f, 0.875f, 0.0f, 0.6f});
+    click(c().Command10);
+    QCOMPARE(itemTexts(c().lstbots).last(), QStringLiteral("Fritz"));
+
+    // Fill Server up to one short of Max Players 8: two drawn bots in turn, the second one
+    // drawn as Auto at first and then again as Allied.
+    m_loader->fakes.random.setNumbers({0.3f, 0.2f, 0.5f, 0.7f, 0.1f, 0.1f, 0.0f, 0.99f, 0.4f, 0.0f, 0.7f});
+    click(c().Command8);
+    QCOMPARE(itemTexts(c().lstbots), (QStringList{"Miller", "Vogel", "Fritz", "Joe", "Bill", "Joe", "Bill"}));
+    QCOMPARE(itemTexts(c().lstbotsdata),
+             (QStringList{"addbot 1 3 6 Miller", "addbot 2 1 2 Vogel", "addbot 2 4 7 Fritz", "addbot 1 1 4 Joe",
+                          "addbot 1 0 8 Bill", "addbot 1 1 4 Joe", "addbot 1 0 8 Bill"}));
+
+    // Update Fritz: choosing the line loads the editors; another class and skill go back in.
+    QVERIFY(!c().Command1->isEnabled());
+    clickRow(c().lstbots, 2);
+    QVERIFY(c().optaxis->isChecked());
+    QCOMPARE(c().lstclass->currentRow(), 4);
+    QCOMPARE(c().txtbotskill->text(), QStringLiteral("7"));
+    QCOMPARE(c().cboalliedname->currentText(), QStringLiteral("Fritz"));
+    clickRow(c().lstclass, 5);
+    typeOver(c().txtbotskill, "3");
+    click(c().Command1);
+
+    // Remove the first Bill.
+    clickRow(c().lstbots, 4);
+    click(c().Command2);
+
+    QCOMPARE(itemTexts(c().lstbots), FinalNames);
+    QCOMPARE(itemTexts(c().lstbotsdata), FinalData);
+    QCOMPARE((QStringList{c().lblbotcount->text(), c().lblallied->text(), c().lblaxis->text()}),
+             (QStringList{"6", "4", "2"}));
+}
+
+void RoadTypicalUseTest::setBotOptions()
+{
+    clickCaption(c().Label59);
+    QVERIFY(c().Frame3->isVisible() && !c().lstbots->isVisible());
+    tick(c().chkrank);
+    tick(c().chkbotchat);
+    typeOver(c().cbobloodmode, "2");
+    typeOver(c().txtmaxbodies, "5");
+    typeOver(c().txtcyclefreq, "0.2");
+}
+
+void RoadTypicalUseTest::setGameOptions()
+{
+    clickCaption(c().Label60);
+    QVERIFY(c().Frame2->isVisible());
+    typeOver(c().txttimelimit, "45");
+    typeOver(c().txtfraglimit, "50");
+    tick(c().chkff);
+    typeOver(c().cbofall, "Realistic");
+    QVERIFY(!c().txtrespawntime->isEnabled());
+    tick(c().chkclanmode);
+    typeOver(c().txtrespawntime, "7");
+}
+
+void RoadTypicalUseTest::setDedicatedServerOptions()
+{
+    clickCaption(c().Label54);
+    QVERIFY(c().Frame4->isVisible());
+    tick(c().chkdserver);
+    tick(c().chkaddcommand);
+    QVERIFY(!c().txtpassword->isEnabled());
+    tick(c().chksecure);
+    typeOver(c().txtpassword, "secret");
+    typeOver(c().txtmaxbots, "10");
+    typeOver(c().txtminbots, "4");
+}
+
+// The "Map Cycle" tab opens the editor; OK, answered Yes, saves the new cycle.
+void RoadTypicalUseTest::editMapCycle()
+{
+    m_loader->fakes.messages.answerNext(MessageAnswer::Yes);
+    const auto edited = whenModalShown([](QWidget* dialog) {
+        driveMapCycleEditor(dialog);
+        // A failed step leaves the editor open; it closes so that the test ends.
+        if (QTest::currentTestFailed())
+            qobject_cast<QDialog*>(dialog)->reject();
+    });
+    clickCaption(c().Label53);
+    QTRY_VERIFY(*edited);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    QCOMPARE(m_loader->stored("FirstMap"), QStringLiteral("dod_avalanche"));
+    QCOMPARE(readBytes(m_loader->gamePath("dod/mapcycle.txt")), QByteArray("dod_anzio\r\ndod_flash\r\n"));
+    QCOMPARE(m_loader->window()->values().startMap, QStringLiteral("dod_avalanche"));
+    QCOMPARE(itemTexts(c().lstcurrentmapcycle), (QStringList{"dod_anzio", "dod_flash"}));
+    // The tab opened the editor; the panel shown stayed.
+    QVERIFY(c().Frame4->isVisible());
+}
+
+void RoadTypicalUseTest::applyConfig()
+{
+    m_loader->fakes.messages.answerNext(MessageAnswer::Yes);
+    click(c().Command4);
+    const QByteArray expected = "mp_falldamage 1\r\n"
+                                "mp_friendlyfire 1\r\n"
+                                "mp_footsteps 0\r\n"
+                                "mp_deathmsg 0\r\n"
+                                "mp_flashlight 0\r\n"
+                                "mp_autocrosshair 0\r\n"
+                                "mp_teamlimit 0\r\n"
+                                "mp_timelimit 45\r\n"
+                                "mp_clan_match 1\r\n"
+                                "mp_clan_respawntime 7\r\n"
+                                "mp_fraglimit 50\r\n"
+                                "select_password secret\r\n"
+                                "max_bots 10\r\n"
+                                "min_bots 4\r\n"
+                                "bloodmode 2\r\n"
+                                "maxbodies 5\r\n"
+                                "rank 1\r\n"
+                                "botchat 1\r\n"
+                                "max_reaction 0.3\r\n"
+                                "min_reaction 0.1\r\n"
+                                "learnrate 0.5\r\n"
+                                "dangerfactor 0.5\r\n"
+                                "scorefactor 0.5\r\n"
+                                "cyclefreq 0.2\r\n"
+                                "throw_grenade 30\r\n"
+                                "addbot 1 3 6 Miller\r\n"
+                                "addbot 2 1 2 Vogel\r\n"
+                                "addbot 2 5 3 Fritz\r\n"
+                                "addbot 1 1 4 Joe\r\n"
+                                "addbot 1 1 4 Joe\r\n"
+                                "addbot 1 0 8 Bill\r\n";
+    QCOMPARE(readBytes(m_loader->gamePath("dod/zuravare/bot.cfg")), expected);
+}
+
+// The dedicated server starts in the game folder with the secure server, the additional
+// commands, the bot add-on and the new start map; the window closes and saves.
+void RoadTypicalUseTest::play()
+{
+    QSignalSpy closed(m_loader->window(), &ZuravAre_Loader::closed);
+    click(c().Command5);
+    QCOMPARE(closed.size(), 1);
+    QVERIFY(!m_loader->window()->isVisible());
+
+    const QString log = m_logFolder.filePath("run.log");
+    QTRY_VERIFY_WITH_TIMEOUT(readRecordedRun(log).has_value(), 10000);
+    const RecordedRun run = *readRecordedRun(log);
+    QCOMPARE(run.arguments,
+             (QStringList{"-console", "-game", "dod", "-nomaster", "+sv_lan", "0", "+localinfo", "mm_gamedll",
+                          "Zuravare/dlls/ZORVO_bot.dll", "+maxplayers", "8", "+connect", "+map", "dod_avalanche"}));
+    QCOMPARE(QDir(run.workingFolder).canonicalPath(), QDir(m_loader->gameFolder()).canonicalPath());
+}
+
+void RoadTypicalUseTest::startAgain()
+{
+    m_loader->fakes.messages.clear();
+    m_loader->startWindow();
+    QCOMPARE(m_loader->fakes.messages.texts(), QStringList());
+    QVERIFY(c().Frame1->isVisible());
+
+    const QList<std::pair<const char*, const char*>> changed{
+        {"rank", "1"},        {"botchat", "1"},       {"bloodmode", "2"},
+        {"maxbodies", "5"},   {"cyclefreq", "0.2"},   {"timelimit", "45"},
+        {"fraglimit", "50"},  {"Friendlyfire", "1"},  {"FallDamages", "Realistic"},
+        {"respawntime", "7"}, {"DServer", "1"},       {"XAddCommands", "1"},
+        {"Secure", "1"},      {"password", "secret"}, {"maxbot", "10"},
+        {"minbot", "4"},      {"botskill", "8"}};
+    for (const auto& [key, value] : changed)
+        QCOMPARE(m_loader->stored(QString::fromLatin1(key)), QString::fromLatin1(value));
+
+    QCOMPARE(itemTexts(c().lstbots), FinalNames);
+    QCOMPARE(itemTexts(c().lstbotsdata), FinalData);
+    QCOMPARE((QStringList{c().lblbotcount->text(), c().lblallied->text(), c().lblaxis->text()}),
+             (QStringList{"6", "4", "2"}));
+    QCOMPARE(m_loader->window()->values().startMap, QStringLiteral("dod_avalanche"));
+    QCOMPARE(itemTexts(c().lstcurrentmapcycle), (QStringList{"dod_anzio", "dod_flash"}));
+    // Clan play is not kept: it starts clear, and the respawn time box disabled.
+    QCOMPARE(c().chkclanmode->value(), 0);
+    QVERIFY(!c().txtrespawntime->isEnabled());
+    QVERIFY(c().txtpassword->isEnabled());
+}
+
+QTEST_MAIN(RoadTypicalUseTest)
+#include "road_typical_use_test.moc"

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/ZuravAre_Loader.h"
+#include "platform/Services.h"
+#include "support/FakeServices.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <utility>
+
+class ProgramLauncher;
+class QDialog;
+struct MainControls;
+
+// Settings file keys with their values, in the order the file holds them.
+using SettingsList = QList<std::pair<QString, QString>>;
+
+// A program folder beside a game folder in a temporary directory, the settings file that ties
+// them together, and the main window started on them with every subsystem and fake desktop
+// services.
+//
+// The game folder written by writeGameFolder() holds the maps dod_anzio and dod_avalanche, the
+// map cycle "dod_anzio", "dod_avalanche", the waypoints of dod_anzio, the readmes, the name lists
+// "John,Bill" / "Joe" (Allied) and "Hans" / "Fritz" (Axis), a message of the day and a bot.cfg.
+class LoaderFixture {
+public:
+    // Program starts go to launcher, or to the fake launcher when none is given.
+    explicit LoaderFixture(ProgramLauncher* launcher = nullptr);
+    ~LoaderFixture();
+    LoaderFixture(const LoaderFixture&) = delete;
+    LoaderFixture& operator=(const LoaderFixture&) = delete;
+
+    QString root() const { return m_root.path(); }
+    // Without a trailing separator, as the program is handed its own folder.
+    QString programFolder() const { return root() + QStringLiteral("/program"); }
+    // With its trailing separator, as the settings file holds it.
+    QString gameFolder() const { return root() + QStringLiteral("/game/"); }
+    QString programPath(const QString& name) const { return programFolder() + QLatin1Char('/') + name; }
+    QString gamePath(const QString& relative) const { return gameFolder() + relative; }
+    QString settingsPath() const { return programPath(QStringLiteral("zorvobotloader.ini")); }
+
+    // The whole settings file: exactly these keys in one section, CR LF line ends.
+    void writeSettings(const SettingsList& settings, const QString& section = QStringLiteral("Zuravare")) const;
+    // One key written as the program writes it, and read as the program reads it.
+    void setting(const QString& key, const QString& value) const;
+    QString stored(const QString& key, const QString& missing = QStringLiteral("<missing>")) const;
+
+    // The files of a game folder (see above) under folder, which ends in a separator.
+    static void writeGameFolder(const QString& folder);
+    void writeGameFolder() const { writeGameFolder(gameFolder()); }
+    // Small pictures for every picture file the program shows from its folder.
+    void writePictures() const;
+
+    // A fresh main window on the program folder, with every subsystem, started up and shown. The
+    // window of an earlier start is discarded first.
+    ZuravAre_Loader& startWindow();
+    ZuravAre_Loader* window() const { return m_window.get(); }
+    MainControls& controls() const { return m_window->controls(); }
+
+    FakeServices fakes;
+    Services services;
+
+private:
+    QTemporaryDir m_root;
+    std::unique_ptr<ZuravAre_Loader> m_window;
+};
+
+// The object names of the dialogs the main window opens.
+inline const QStringList DialogNames{"frmmapcycle", "frmmotd", "frmbotnames", "frmaddcommands",
+                                     "frmsetpath",  "frmFYI",  "frmAbout"};
+
+// The dialog of that name, made as the main window makes it, not yet shown.
+std::unique_ptr<QDialog> makeDialog(const QString& name, ZuravAre_Loader& window);
