@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -96,6 +97,7 @@ void buildBotInformationPanel(MainControls& c, QWidget* surface)
 
     PanelGrid grid(c.Frame1);
     c.cboalliedname = makeEditableCombo("cboalliedname", c.Frame1);
+    c.cboalliedname->setModel(new QStringListModel(c.cboalliedname)); // a names file loads in one step
     c.cboalliedname->setFixedWidth(twipsToPixels(NameBoxWidth_twips));
     c.cboalliedname->setEditText(QStringLiteral("Zuravare"));
     grid.caption(0, 0, QStringLiteral("Bot Name:"))->setBuddy(c.cboalliedname);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStringListModel>
 #include <QTextDocument>
 
 namespace {
@@ -19,6 +20,16 @@ QString readSettingsText(const QString& path)
 {
     const std::optional<QByteArray> bytes = readFileBytes(path);
     return bytes ? textFromFileBytes(*bytes) : QString();
+}
+
+// A combo box over a plain list of texts takes a long list in one step; any other model gets an
+// item made for each text.
+void appendComboItems(QComboBox* combo, const QStringList& items)
+{
+    if (auto* texts = qobject_cast<QStringListModel*>(combo->model()))
+        texts->setStringList(texts->stringList() + items);
+    else
+        combo->addItems(items);
 }
 
 } // namespace
@@ -109,7 +120,7 @@ bool Mod1::LoadComboBox(QComboBox* combo, const QString& path)
     // Adding the first items would select one and show it; the edit text stays as it was.
     const QString editText = combo->currentText();
     const int selected = combo->currentIndex();
-    combo->addItems(*fields);
+    appendComboItems(combo, *fields);
     combo->setCurrentIndex(selected);
     combo->setEditText(editText);
     return true;
