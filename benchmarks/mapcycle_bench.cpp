@@ -1,0 +1,115 @@
+// The map cycle editor: opening it on a large maps folder and cycle, against listing the folder
+// and reading the file; and Add All at two sizes, which should cost in proportion.
+#include "OpenWindow.h"
+#include "RatioRows.h"
+#include "ReferenceTimer.h"
+#include "SaveOnce.h"
+
+#include "editors/frmmapcycle.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+const FixtureSizes BigMapCycle{.installedMaps = 5000, .cycleMaps = 1000};
+const FixtureSizes FiveThousandMaps{.installedMaps = 5000};
+const FixtureSizes TenThousandMaps{.installedMaps = 10000};
+
+QListWidget* listNamed(const QWidget* dialog, const char* name)
+{
+    return dialog->findChild<QListWidget*>(QLatin1String(name));
+}
+
+void mapCycleOpening(benchmark::State& state)
+{
+    OpenWindow& opened = sharedWindow(BigMapCycle);
+    for (auto _ : state) {
+        auto editor = std::make_unique<frmmapcycle>(opened.window->context(), opened.window.get());
+        editor->show();
+        settleEvents();
+        state.PauseTiming();
+        if (listNamed(editor.get(), "FileMaps")->count() != BigMapCycle.installedMaps ||
+            listNamed(editor.get(), "lstmaps")->count() != BigMapCycle.cycleMaps + 1)
+            state.SkipWithError("the editor did not list every map and the whole cycle");
+        editor.reset();
+        state.ResumeTiming();
+    }
+}
+
+void mapCycleOpeningReference(benchmark::State& state)
+{
+    const BenchFixture& fixture = sharedFixture(BigMapCycle);
+    for (auto _ : state) {
+        const QStringList maps =
+            QDir(fixture.mapsFolder()).entryList({QStringLiteral("*.bsp")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        benchmark::DoNotOptimize(maps.size() + fileBytes(fixture.mapCycleFile()).size());
+    }
+}
+
+// The map cycle editor opened and shown on a maps folder, pressing its buttons.
+class ShownEditor {
+public:
+    ShownEditor(OpenWindow& opened, int maps) : m_maps(maps), m_editor(opened.window->context(), opened.window.get())
+    {
+        m_editor.show();
+        settleEvents();
+    }
+
+    void clear() { press("Command4"); }
+    void addAll() { press("Command8"); }
+    bool holdsEveryMap() const { return listNamed(&m_editor, "lstmaps")->count() == m_maps; }
+
+private:
+    void press(const char* button)
+    {
+        m_editor.findChild<QPushButton*>(QLatin1String(button))->click();
+        settleEvents();
+    }
+
+    int m_maps;
+    frmmapcycle m_editor;
+};
+
+// Add All of 10,000 maps, with Add All of 5,000 maps timed beside it.
+void addAllGrowth(benchmark::State& state)
+{
+    ShownEditor large(sharedWindow(TenThousandMaps), TenThousandMaps.installedMaps);
+    ShownEditor half(sharedWindow(FiveThousandMaps), FiveThousandMaps.installedMaps);
+    ReferenceTimer halfFolder;
+    // Each Add All follows its own Clear, so that both find the memory its list just gave back.
+    for (auto _ : state) {
+        state.PauseTiming();
+        large.clear();
+        state.ResumeTiming();
+        large.addAll();
+        state.PauseTiming();
+        half.clear();
+        halfFolder.run([&half] { half.addAll(); });
+        state.ResumeTiming();
+    }
+    halfFolder.report(state);
+    if (!large.holdsEveryMap() || !half.holdsEveryMap())
+        state.SkipWithError("Add All did not add every map");
+}
+
+BENCHMARK(mapCycleOpening)->Unit(benchmark::kMillisecond);
+BENCHMARK(mapCycleOpeningReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(addAllGrowth)->Unit(benchmark::kMillisecond);
+
+[[maybe_unused]] const bool rows =
+    registerRow({.what = "Opening the map cycle editor (constructed and shown)",
+                 .workload = "5,000 \"*.bsp\" maps, 1,000-line cycle",
+                 .subject = "mapCycleOpening",
+                 .reference = "mapCycleOpeningReference",
+                 .referenceText = "the maps folder listed with QDir and the cycle file read",
+                 .limit = 3.0}) &&
+    registerRow({.what = "Add All in the map cycle editor",
+                 .workload = "10,000 maps against 5,000 maps",
+                 .subject = "addAllGrowth",
+                 .reference = besideReference("addAllGrowth"),
+                 .referenceText = "Add All of 5,000 maps",
+                 .limit = 2.2});
+} // namespace
