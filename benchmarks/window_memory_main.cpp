@@ -5,12 +5,7 @@
 #include "core/LoaderHost.h"
 #include "core/MainControls.h"
 #include "core/ZuravAre_Loader.h"
-#include "platform/ClockSeededRandom.h"
-#include "platform/QtDesktopOpener.h"
-#include "platform/QtFolderBrowser.h"
-#include "platform/QtMessageService.h"
-#include "platform/QtProgramLauncher.h"
-#include "platform/Services.h"
+#include "platform/QtServices.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -24,12 +19,8 @@ int main(int argc, char** argv)
     }
     app.setQuitOnLastWindowClosed(false);
 
-    QtMessageService messages;
-    QtFolderBrowser folders;
-    QtDesktopOpener desktop;
-    QtProgramLauncher launcher;
-    ClockSeededRandom random;
-    Services services{messages, folders, desktop, launcher, random};
+    QtServices desktopServices;
+    Services& services = desktopServices.services();
 
     LoaderHost host(services, QString::fromLocal8Bit(argv[1]));
     host.start();

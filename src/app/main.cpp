@@ -1,10 +1,5 @@
 #include "core/LoaderHost.h"
-#include "platform/ClockSeededRandom.h"
-#include "platform/QtDesktopOpener.h"
-#include "platform/QtFolderBrowser.h"
-#include "platform/QtMessageService.h"
-#include "platform/QtProgramLauncher.h"
-#include "platform/Services.h"
+#include "platform/QtServices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,12 +11,8 @@ int main(int argc, char* argv[])
     // A restart closes the window before its successor opens; only the host ends the program.
     app.setQuitOnLastWindowClosed(false);
 
-    QtMessageService messages;
-    QtFolderBrowser folders;
-    QtDesktopOpener desktop;
-    QtProgramLauncher launcher;
-    ClockSeededRandom random;
-    Services services{messages, folders, desktop, launcher, random};
+    QtServices desktopServices;
+    Services& services = desktopServices.services();
 
     LoaderHost host(services, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
     QObject::connect(&host, &LoaderHost::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -7,12 +7,7 @@
 
 #include "ScreenshotTour.h"
 
-#include "platform/ClockSeededRandom.h"
-#include "platform/QtDesktopOpener.h"
-#include "platform/QtFolderBrowser.h"
-#include "platform/QtMessageService.h"
-#include "platform/QtProgramLauncher.h"
-#include "platform/Services.h"
+#include "platform/QtServices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,12 +24,8 @@ int main(int argc, char* argv[])
     }
     app.setQuitOnLastWindowClosed(false);
 
-    QtMessageService messages;
-    QtFolderBrowser folders;
-    QtDesktopOpener desktop;
-    QtProgramLauncher launcher;
-    ClockSeededRandom random;
-    Services services{messages, folders, desktop, launcher, random};
+    QtServices desktopServices;
+    Services& services = desktopServices.services();
 
     const QString programFolder = QDir::toNativeSeparators(QDir(QString::fromLocal8Bit(argv[1])).absolutePath());
     ScreenshotTour tour(services, programFolder, QDir(QString::fromLocal8Bit(argv[2])));
