@@ -93,17 +93,15 @@ void ApplyConfig::Command4_Click()
     if (!askYesNo(messages, m_context.window, QStringLiteral("This will Over-Write Bot.cfg Continue?")))
         return;
 
-    // The output list holds the lines that are written; they are composed once, not read back
-    // from its items, which for a large roster costs as much as the write.
+    // The file is blanked first, so a failed save leaves the blank line. The lines are composed
+    // once for the output list and the save, rather than read back from the list's items, which
+    // for a large roster costs as much as the write.
+    const QString path = BotConfigFile::path(m_context.values.gameFolder);
+    m_context.files.BlankFile(path);
     const QStringList lines = optionLines(controls) + itemTexts(controls.lstbotsdata);
     controls.lstfileoutput->clear();
     controls.lstfileoutput->addItems(lines);
-    // A failed write leaves bot.cfg holding the blank line. The save replaces the file whole or
-    // not at all, so blanking it first would only write the file twice: it is blanked when the
-    // save fails, which leaves the same file and reports the same failures.
-    const QString path = BotConfigFile::path(m_context.values.gameFolder);
-    if (!m_context.files.saveLines(lines, path))
-        m_context.files.BlankFile(path);
+    m_context.files.saveLines(lines, path);
 }
 
 void ApplyConfig::Command3_Click()
