@@ -1,5 +1,6 @@
 #include "OpenWindow.h"
 
+#include "core/DataListBox.h"
 #include "core/FileListBox.h"
 #include "core/MainControls.h"
 

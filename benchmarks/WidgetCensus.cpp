@@ -9,9 +9,9 @@
 
 namespace {
 // Kinds whose inner widgets are their own business, most derived first.
-constexpr std::array<const char*, 10> ControlKinds{"QPlainTextEdit", "QTextEdit",   "QListWidget",  "QComboBox",
-                                                   "QLineEdit",      "QPushButton", "QRadioButton", "QCheckBox",
-                                                   "QLabel",         "QMenu"};
+constexpr std::array<const char*, 11> ControlKinds{"QPlainTextEdit", "QTextEdit", "QListWidget", "QListView",
+                                                   "QComboBox",      "QLineEdit", "QPushButton", "QRadioButton",
+                                                   "QCheckBox",      "QLabel",    "QMenu"};
 constexpr std::array<const char*, 4> ContainerKinds{"QMenuBar", "QGroupBox", "QFrame", "QWidget"};
 
 QByteArray kindOf(const QWidget* widget, bool& isControl)

@@ -6,13 +6,12 @@
 #include "SaveOnce.h"
 
 #include "config/ApplyConfig.h"
-#include "core/ListItems.h"
+#include "core/DataListBox.h"
 #include "core/MainControls.h"
 #include "platform/MessageService.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <map>
@@ -52,7 +51,7 @@ void applyOnce(const ApplyBench& bench)
 // Every option line and then one data line per bot.
 bool wroteTheRoster(const ApplyBench& bench)
 {
-    const QListWidget* output = bench.opened.window->controls().lstfileoutput;
+    const DataListBox* output = bench.opened.window->controls().lstfileoutput;
     const QList<QByteArray> lines = fileBytes(bench.fixture.botConfigFile()).split('\n');
     return output->count() > bench.sizes.bots && lines.size() == output->count() + 1 &&
            lines[lines.size() - 2].startsWith("addbot ");
@@ -89,12 +88,11 @@ void applyConfigListWork(benchmark::State& state, int bots)
     const QTemporaryDir referenceFolder;
     ReferenceTimer sameBytes;
     const MainControls& controls = bench.opened.window->controls();
-    const QStringList optionLines = itemTexts(controls.lstfileoutput).mid(0, controls.lstfileoutput->count() - bots);
-    QListWidget output;
+    const QStringList optionLines = controls.lstfileoutput->lines().mid(0, controls.lstfileoutput->count() - bots);
+    DataListBox output;
     for (auto _ : state) {
-        const QStringList lines = optionLines + itemTexts(controls.lstbotsdata);
-        output.clear();
-        output.addItems(lines);
+        const QStringList lines = optionLines + controls.lstbotsdata->lines();
+        output.setLines(lines);
         state.PauseTiming();
         sameBytes.run([&] { saveOnce(referenceFolder.filePath(QStringLiteral("bot.cfg")), written); });
         state.ResumeTiming();
@@ -144,11 +142,7 @@ const char* const SameBotCfg = "the same bot.cfg written once with QSaveFile";
                  .subject = "applyConfig10000",
                  .reference = besideReference("applyConfig10000"),
                  .referenceText = SameBotCfg,
-                 .limit = 2.0,
-                 .whyNotMet = "the hidden output list lstfileoutput must hold every line written, so each apply "
-                              "reads the 10,000 data lines out of the roster's hidden list and refills the output "
-                              "list with 10,040 items. That list work alone costs several times writing the file "
-                              "(breakdown row), whatever the writing costs; the file itself is written once."}) &&
+                 .limit = 2.0}) &&
     registerRow({.what = "Apply Config, cost per bot",
                  .workload = "10,000 bots against 32 bots",
                  .subject = "applyConfig10000",

@@ -5,6 +5,7 @@
 #include "ReferenceTimer.h"
 #include "SaveOnce.h"
 
+#include "core/DataListBox.h"
 #include "core/LoaderContext.h"
 #include "core/MainControls.h"
 #include "roster/TeamSelection.h"
@@ -13,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
-#include <QListWidget>
 
 namespace {
 const FixtureSizes ManyNames{.namesPerFile = 100000};
@@ -59,7 +59,7 @@ void namesIntoNameBox(benchmark::State& state)
 void namesIntoPool(benchmark::State& state)
 {
     OpenWindow& opened = sharedWindow(ManyNames);
-    QListWidget* pool = opened.window->controls().lstrandallied;
+    DataListBox* pool = opened.window->controls().lstrandallied;
     const QString file = opened.window->values().gameDataFolder + QStringLiteral("\\zuravare\\allied_names.txt");
     ReferenceTimer split;
     for (auto _ : state) {
@@ -81,12 +81,6 @@ BENCHMARK(namesIntoNameBox)->Unit(benchmark::kMillisecond);
 BENCHMARK(namesIntoPool)->Unit(benchmark::kMillisecond);
 
 const char* const SplitFile = "the file read and split into a QStringList";
-const char* const PoolItems =
-    "the names already go into the hidden list box lstrandallied in one batch, and the file is read "
-    "and its fields parsed at about the cost of the split; what remains is an item of the list box for "
-    "each name, which Qt builds with allocations of its own and which costs more per name than the "
-    "whole split. Only a lighter list, such as a view over a string list model (what the name box now "
-    "has), would bring the load under the target.";
 
 [[maybe_unused]] const bool rows = registerRow({.what = "Names file into the name box (choosing Allies)",
                                                 .workload = "100,000 names",
@@ -99,6 +93,5 @@ const char* const PoolItems =
                                                 .subject = "namesIntoPool",
                                                 .reference = besideReference("namesIntoPool"),
                                                 .referenceText = SplitFile,
-                                                .limit = 3.0,
-                                                .whyNotMet = PoolItems});
+                                                .limit = 3.0});
 } // namespace

@@ -1,6 +1,6 @@
 #include "config/ApplyConfig.h"
 #include "core/ClassicCheckBox.h"
-#include "core/ListItems.h"
+#include "core/DataListBox.h"
 #include "core/MainControls.h"
 #include "core/ZuravAre_Loader.h"
 #include "support/FakeServices.h"
@@ -90,7 +90,7 @@ struct BotCfgWindow {
         c->cbofall->setEditText("Normal");
         for (const QString& line : Roster) {
             c->lstbots->addItem("shown " + line);
-            c->lstbotsdata->addItem(line);
+            c->lstbotsdata->appendLines({line});
         }
         window->show();
     }
@@ -183,7 +183,7 @@ void ConfigBotCfgTest::applyWritesTheFile()
     m_loader->apply();
 
     QCOMPARE(readBytes(m_loader->botCfg()), file);
-    QCOMPARE(fileBytes(itemTexts(m_loader->c->lstfileoutput)), file);
+    QCOMPARE(fileBytes(m_loader->c->lstfileoutput->lines()), file);
     QCOMPARE(m_loader->fakes.messages.texts(), QStringList{"This will Over-Write Bot.cfg Continue?"});
 }
 
@@ -219,7 +219,7 @@ void ConfigBotCfgTest::answeringNoChangesNothing()
 
     const QByteArray before = "mp_timelimit 20 \r\n\r\naddbot 1 0 3 Old\r\n";
     writeBytes(m_loader->botCfg(), before);
-    m_loader->c->lstfileoutput->addItem("kept line");
+    m_loader->c->lstfileoutput->appendLines({"kept line"});
     if (restore)
         m_loader->restore(MessageAnswer::No);
     else
@@ -227,13 +227,13 @@ void ConfigBotCfgTest::answeringNoChangesNothing()
 
     QCOMPARE(m_loader->fakes.messages.shown().size(), 1);
     QCOMPARE(readBytes(m_loader->botCfg()), before);
-    QCOMPARE(itemTexts(m_loader->c->lstfileoutput), QStringList{"kept line"});
+    QCOMPARE(m_loader->c->lstfileoutput->lines(), QStringList{"kept line"});
 }
 
 void ConfigBotCfgTest::emptyRosterIsRefused()
 {
     m_loader->c->lstbots->clear();
-    m_loader->c->lstfileoutput->addItem("kept line");
+    m_loader->c->lstfileoutput->appendLines({"kept line"});
     m_loader->apply();
 
     const QList<Message>& shown = m_loader->fakes.messages.shown();
@@ -243,7 +243,7 @@ void ConfigBotCfgTest::emptyRosterIsRefused()
     QCOMPARE(shown[0].icon, MessageIcon::Information);
     QCOMPARE(shown[0].buttons, MessageButtons::Ok);
     QVERIFY(!QFile::exists(m_loader->botCfg()));
-    QCOMPARE(itemTexts(m_loader->c->lstfileoutput), QStringList{"kept line"});
+    QCOMPARE(m_loader->c->lstfileoutput->lines(), QStringList{"kept line"});
 }
 
 void ConfigBotCfgTest::missingFolderIsReportedTwice_data()
@@ -267,7 +267,7 @@ void ConfigBotCfgTest::missingFolderIsReportedTwice()
     }
     QVERIFY(!QFile::exists(m_loader->botCfg()));
     if (!restore)
-        QCOMPARE(fileBytes(itemTexts(m_loader->c->lstfileoutput)), appliedFile("0", {}));
+        QCOMPARE(fileBytes(m_loader->c->lstfileoutput->lines()), appliedFile("0", {}));
 
     // With the folder back, the same button writes the file.
     QVERIFY(QDir(m_loader->gameFolder.path()).mkpath("dod/zuravare"));
@@ -280,7 +280,7 @@ void ConfigBotCfgTest::restoreWritesTheDefaults()
 {
     m_loader->c->lstbots->clear();
     m_loader->c->lstbotsdata->clear();
-    m_loader->c->lstfileoutput->addItem("kept line");
+    m_loader->c->lstfileoutput->appendLines({"kept line"});
     writeBytes(m_loader->botCfg(), appliedFile("1", {}));
     m_loader->restore();
 
@@ -294,7 +294,7 @@ void ConfigBotCfgTest::restoreWritesTheDefaults()
     const QByteArray written = readBytes(m_loader->botCfg());
     QCOMPARE(written.size(), 265);
     QCOMPARE(written, DefaultFile);
-    QCOMPARE(itemTexts(m_loader->c->lstfileoutput), QStringList{"kept line"});
+    QCOMPARE(m_loader->c->lstfileoutput->lines(), QStringList{"kept line"});
 }
 
 void ConfigBotCfgTest::restoreThenApplyLeavesOnlyTheApply()

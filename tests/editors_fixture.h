@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DataListBox.h"
 #include "core/FileListBox.h"
 #include "core/LoaderContext.h"
 #include "core/MainControls.h"
@@ -23,7 +24,7 @@ struct EditorFixture {
     FakeServices fakes;
     QWidget window;
     FileListBox File1{QStringLiteral("*.bsp"), &window};
-    QListWidget lstcurrentmapcycle{&window};
+    DataListBox lstcurrentmapcycle{&window};
     MainControls controls;
     RunValues values;
     Mod1 files{fakes.messages, &window};

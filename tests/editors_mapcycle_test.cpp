@@ -196,7 +196,7 @@ void MapCycleEditorTest::closing()
     fixture.storeGameFolder();
     fixture.setting(QStringLiteral("FirstMap"), QStringLiteral("old"));
     fixture.values.startMap = QStringLiteral("old");
-    fixture.lstcurrentmapcycle.addItem(QStringLiteral("was"));
+    fixture.lstcurrentmapcycle.appendLines({QStringLiteral("was")});
     fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "b\r\nc\r\n");
     fixture.fakes.messages.answerNext(answerYes ? MessageAnswer::Yes : MessageAnswer::No);
     auto editor = openEditor<frmmapcycle>(fixture);
@@ -225,8 +225,7 @@ void MapCycleEditorTest::closing()
     QCOMPARE(fixture.gameFile(QStringLiteral("dod/mapcycle.txt")),
              saved ? QByteArray("old\r\nb\r\n") : QByteArray("b\r\nc\r\n"));
     QCOMPARE(fixture.values.startMap, mainWindowUpdated ? QStringLiteral("c") : QStringLiteral("old"));
-    QCOMPARE(itemTexts(&fixture.lstcurrentmapcycle),
-             (mainWindowUpdated ? QStringList{"old", "b"} : QStringList{"was"}));
+    QCOMPARE(fixture.lstcurrentmapcycle.lines(), (mainWindowUpdated ? QStringList{"old", "b"} : QStringList{"was"}));
 
     verifySaveQuestion(fixture.fakes.messages, asked, QStringLiteral("Save Map Cycle?"));
 }
@@ -286,7 +285,7 @@ void MapCycleEditorTest::unwritableCycleFileKeepsTheDialogOpen()
     EditorFixture fixture;
     fixture.storeGameFolder();
     fixture.values.startMap = QStringLiteral("old");
-    fixture.lstcurrentmapcycle.addItem(QStringLiteral("was"));
+    fixture.lstcurrentmapcycle.appendLines({QStringLiteral("was")});
     QVERIFY(QDir().mkpath(fixture.gamePath(QStringLiteral("dod/mapcycle.txt")))); // a folder, not a file
     fixture.fakes.messages.answerNext(MessageAnswer::Yes);
     auto editor = openEditor<frmmapcycle>(fixture);
@@ -304,7 +303,7 @@ void MapCycleEditorTest::unwritableCycleFileKeepsTheDialogOpen()
     QCOMPARE(itemTexts(cycle), (QStringList{"anzio", "old"}));
     QCOMPARE(fixture.stored(QStringLiteral("FirstMap")), QStringLiteral("anzio"));
     QCOMPARE(fixture.values.startMap, QStringLiteral("old"));
-    QCOMPARE(itemTexts(&fixture.lstcurrentmapcycle), QStringList{"was"});
+    QCOMPARE(fixture.lstcurrentmapcycle.lines(), QStringList{"was"});
 }
 
 QTEST_MAIN(MapCycleEditorTest)

@@ -1,6 +1,7 @@
 // Files that cannot be written, folders that are missing or oddly named, and a disk that fills
 // up: the program goes on, says what it says for the fault, and keeps what was on disk.
 #include "core/ClassicCheckBox.h"
+#include "core/DataListBox.h"
 #include "core/FileListBox.h"
 #include "core/MainControls.h"
 #include "core/ZuravAre_Loader.h"
@@ -53,7 +54,7 @@ void changeAndClose(LoaderFixture& loader)
     c.txtmaxplayers->setText(QStringLiteral("24"));
     c.chkfootsteps->setValue(0);
     c.lstbots->addItem(QStringLiteral("Allied Rifleman Charlie 2"));
-    c.lstbotsdata->addItem(QStringLiteral("addbot 1 1 2 Charlie"));
+    c.lstbotsdata->appendLines({QStringLiteral("addbot 1 1 2 Charlie")});
     loader.window()->close();
 }
 

@@ -1,5 +1,6 @@
 // Files far larger than a user makes them, and roster files out of step with each other: the
 // start-up, the roster work and the close step finish in bounded time and keep what is stored.
+#include "core/DataListBox.h"
 #include "core/ListItems.h"
 #include "core/MainControls.h"
 #include "core/ZuravAre_Loader.h"
@@ -45,7 +46,7 @@ void click(QAbstractButton* button)
 // The counters show the roster as it stands.
 void verifyCounted(const MainControls& c)
 {
-    const ArmyTotals totals = countArmies(itemTexts(c.lstbotsdata));
+    const ArmyTotals totals = countArmies(c.lstbotsdata->lines());
     QCOMPARE(c.lblbotcount->text(), QString::number(c.lstbots->count()));
     QCOMPARE(c.lblallied->text(), QString::number(totals.allied));
     QCOMPARE(c.lblaxis->text(), QString::number(totals.axis));
@@ -119,13 +120,13 @@ void FaultSizeTest::hundredThousandNames()
 
     ZuravAre_Loader& window = loader.startWindow();
     MainControls& c = loader.controls();
-    QCOMPARE(itemTexts(c.lstrandallied), names);
+    QCOMPARE(c.lstrandallied->lines(), names);
     click(c.optallies);
     QCOMPARE(c.cboalliedname->count(), ManyNames);
     click(c.Command8); // Fill Server
     QCOMPARE(c.lstbots->count(), 31);
     for (int line = 2; line < c.lstbotsdata->count(); ++line) {
-        const QString name = c.lstbotsdata->item(line)->text().section(QLatin1Char(' '), 4);
+        const QString name = c.lstbotsdata->line(line).section(QLatin1Char(' '), 4);
         QVERIFY2(names.contains(name) || name == QLatin1String("Hans") || name == QLatin1String("Fritz"),
                  qPrintable(name));
     }
@@ -175,7 +176,7 @@ void FaultSizeTest::rosterListsOutOfStep()
     MainControls& c = loader.controls();
     QCOMPARE(loader.fakes.messages.texts(), QStringList());
     QCOMPARE(itemTexts(c.lstbots), displayLines);
-    QCOMPARE(itemTexts(c.lstbotsdata), dataLines);
+    QCOMPARE(c.lstbotsdata->lines(), dataLines);
     verifyCounted(c);
 
     // Choosing each line loads the editors from its data line, where it has one.
@@ -200,13 +201,13 @@ void FaultSizeTest::rosterListsOutOfStep()
         QCOMPARE(c.lstbots->count(), displayLines.size() - 2);
     }
     const QStringList remainingDisplay = itemTexts(c.lstbots);
-    const QStringList remainingData = itemTexts(c.lstbotsdata);
+    const QStringList remainingData = c.lstbotsdata->lines();
     QVERIFY(loader.window()->close());
 
     // The close step saved both lists as they stood, and a new start-up reads them back.
     loader.startWindow();
     QCOMPARE(itemTexts(loader.controls().lstbots), remainingDisplay);
-    QCOMPARE(itemTexts(loader.controls().lstbotsdata), remainingData);
+    QCOMPARE(loader.controls().lstbotsdata->lines(), remainingData);
     verifyCounted(loader.controls());
 }
 

@@ -1,4 +1,5 @@
 #include "core/ClassicCheckBox.h"
+#include "core/DataListBox.h"
 #include "core/MainControls.h"
 #include "core/RunValues.h"
 #include "core/ZuravAre_Loader.h"
@@ -111,7 +112,7 @@ void LaunchPlayTest::playStartsTheGameAndCloses()
     const bool withRoster = !additionalCommands.isEmpty();
     if (withRoster) {
         loader.c->lstbots->addItem("Allies Rifleman Able 3");
-        loader.c->lstbotsdata->addItem("addbot 1 1 3 Able");
+        loader.c->lstbotsdata->appendLines({"addbot 1 1 3 Able"});
     }
     QSignalSpy closed(loader.window(), &ZuravAre_Loader::closed);
 

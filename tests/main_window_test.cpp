@@ -1,5 +1,6 @@
 #include "core/ClassicCheckBox.h"
 #include "core/ClickableLabel.h"
+#include "core/DataListBox.h"
 #include "core/FileListBox.h"
 #include "core/MainControls.h"
 #include "core/Twips.h"
@@ -143,12 +144,12 @@ void MainWindowTest::everyControlCarriesItsName_data()
         {"Command7", "QPushButton"},
         {"Command4", "QPushButton"},
         {"Command5", "QPushButton"},
-        {"lstbotsdata", "QListWidget"},
-        {"lstcurrentmapcycle", "QListWidget"},
-        {"lstfileoutput", "QListWidget"},
-        {"lstzorvobotdefault", "QListWidget"},
-        {"lstrandallied", "QListWidget"},
-        {"lstrandaxis", "QListWidget"},
+        {"lstbotsdata", "DataListBox"},
+        {"lstcurrentmapcycle", "DataListBox"},
+        {"lstfileoutput", "DataListBox"},
+        {"lstzorvobotdefault", "DataListBox"},
+        {"lstrandallied", "DataListBox"},
+        {"lstrandaxis", "DataListBox"},
         {"File1", "FileListBox"},
         {"mnufile", "QMenu"},
         {"mnuexit", "QAction"},
@@ -460,8 +461,9 @@ void MainWindowTest::designStates()
 
     for (QLabel* count : {c.lblbotcount, c.lblallied, c.lblaxis})
         QCOMPARE(count->text(), QStringLiteral("0"));
-    for (QListWidget* list : {c.lstbotsdata, c.lstcurrentmapcycle, c.lstfileoutput, c.lstzorvobotdefault,
-                              c.lstrandallied, c.lstrandaxis, static_cast<QListWidget*>(c.File1)})
+    for (const QWidget* list :
+         std::initializer_list<const QWidget*>{c.lstbotsdata, c.lstcurrentmapcycle, c.lstfileoutput,
+                                               c.lstzorvobotdefault, c.lstrandallied, c.lstrandaxis, c.File1})
         QVERIFY2(list->isHidden(), qPrintable(list->objectName()));
     QCOMPARE(c.File1->pattern(), QStringLiteral("*.bsp"));
 }

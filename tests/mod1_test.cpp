@@ -1,3 +1,4 @@
+#include "core/DataListBox.h"
 #include "settings/Mod1.h"
 #include "support/FakeServices.h"
 #include "support/ModalDialogs.h"
@@ -5,6 +6,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,6 +40,7 @@ private slots:
     void nextToken();
     void listRoundTripAppends();
     void loadingMissingFileReportsOnceAndKeepsControl();
+    void listOfLinesTakesTheFileInOneStep();
     void comboLoadKeepsEditText();
     void everyByteRoundTripsThroughLists();
     void everyByteRoundTripsThroughTextBoxes();
@@ -123,6 +126,33 @@ void Mod1Test::loadingMissingFileReportsOnceAndKeepsControl()
         QCOMPARE(message.icon, MessageIcon::None);
         QCOMPARE(message.buttons, MessageButtons::Ok);
     }
+}
+
+// The hidden lists of the main window hold thousands of lines: a load is one reset of their
+// model, never a row at a time, and a failed load leaves them alone.
+void Mod1Test::listOfLinesTakesTheFileInOneStep()
+{
+    DataListBox saved;
+    saved.setLines({"Baker", "Hans, Jr.", ""});
+    QVERIFY(m_files->SaveListBox(&saved, path("botdata.txt"), FieldQuoting::WhereNeededToSurvive));
+    QCOMPARE(readBytes(path("botdata.txt")), QByteArray("Baker\r\n\"Hans, Jr.\"\r\n\r\n"));
+
+    DataListBox list;
+    list.setLines({"kept"});
+    const QStringList loaded = QStringList{"kept"} + saved.lines();
+    QSignalSpy resets(list.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy insertions(list.model(), &QAbstractItemModel::rowsInserted);
+    QVERIFY(m_files->LoadListBox(&list, path("botdata.txt")));
+    QCOMPARE(list.lines(), loaded);
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(insertions.size(), 0);
+    QVERIFY(m_fakes.messages.shown().isEmpty());
+
+    QVERIFY(!m_files->LoadListBox(&list, path("missing.txt")));
+    QCOMPARE(list.lines(), loaded);
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(m_fakes.messages.texts(), QStringList{"File Not Found"});
+    QCOMPARE(m_fakes.messages.shown().first().title, QStringLiteral("Error"));
 }
 
 void Mod1Test::comboLoadKeepsEditText()

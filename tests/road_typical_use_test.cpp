@@ -1,6 +1,7 @@
 #include "core/ClassicCheckBox.h"
 #include "core/ClickableLabel.h"
 #include "core/ControlSettings.h"
+#include "core/DataListBox.h"
 #include "core/ListItems.h"
 #include "core/MainControls.h"
 #include "core/RunValues.h"
@@ -237,7 +238,7 @@ void RoadTypicalUseTest::composeRoster()
     typeOver(c().cboalliedname, "Vogel");
     typeOver(c().txtbotskill, "2");
     click(c().Command6);
-    QCOMPARE(itemTexts(c().lstbotsdata), (QStringList{"addbot 1 3 6 Miller", "addbot 2 1 2 Vogel"}));
+    QCOMPARE(c().lstbotsdata->lines(), (QStringList{"addbot 1 3 6 Miller", "addbot 2 1 2 Vogel"}));
 
     // Random Bot: Axis (2 * 0.9), class 4 (5 * 0.8), skill 7 (8 * 0.875), Axis name 1 of 2.
     m_loader->fakes.random.setNumbers({0.9f, 0.8f, 0.875f, 0.0f, 0.6f});
@@ -249,7 +250,7 @@ void RoadTypicalUseTest::composeRoster()
     m_loader->fakes.random.setNumbers({0.3f, 0.2f, 0.5f, 0.7f, 0.1f, 0.1f, 0.0f, 0.99f, 0.4f, 0.0f, 0.7f});
     click(c().Command8);
     QCOMPARE(itemTexts(c().lstbots), (QStringList{"Miller", "Vogel", "Fritz", "Joe", "Bill", "Joe", "Bill"}));
-    QCOMPARE(itemTexts(c().lstbotsdata),
+    QCOMPARE(c().lstbotsdata->lines(),
              (QStringList{"addbot 1 3 6 Miller", "addbot 2 1 2 Vogel", "addbot 2 4 7 Fritz", "addbot 1 1 4 Joe",
                           "addbot 1 0 8 Bill", "addbot 1 1 4 Joe", "addbot 1 0 8 Bill"}));
 
@@ -269,7 +270,7 @@ void RoadTypicalUseTest::composeRoster()
     click(c().Command2);
 
     QCOMPARE(itemTexts(c().lstbots), FinalNames);
-    QCOMPARE(itemTexts(c().lstbotsdata), FinalData);
+    QCOMPARE(c().lstbotsdata->lines(), FinalData);
     QCOMPARE((QStringList{c().lblbotcount->text(), c().lblallied->text(), c().lblaxis->text()}),
              (QStringList{"6", "4", "2"}));
 }
@@ -328,7 +329,7 @@ void RoadTypicalUseTest::editMapCycle()
     QCOMPARE(m_loader->stored("FirstMap"), QStringLiteral("dod_avalanche"));
     QCOMPARE(readBytes(m_loader->gamePath("dod/mapcycle.txt")), QByteArray("dod_anzio\r\ndod_flash\r\n"));
     QCOMPARE(m_loader->window()->values().startMap, QStringLiteral("dod_avalanche"));
-    QCOMPARE(itemTexts(c().lstcurrentmapcycle), (QStringList{"dod_anzio", "dod_flash"}));
+    QCOMPARE(c().lstcurrentmapcycle->lines(), (QStringList{"dod_anzio", "dod_flash"}));
     // The tab opened the editor; the panel shown stayed.
     QVERIFY(c().Frame4->isVisible());
 }
@@ -407,11 +408,11 @@ void RoadTypicalUseTest::startAgain()
         QCOMPARE(m_loader->stored(QString::fromLatin1(key)), QString::fromLatin1(value));
 
     QCOMPARE(itemTexts(c().lstbots), FinalNames);
-    QCOMPARE(itemTexts(c().lstbotsdata), FinalData);
+    QCOMPARE(c().lstbotsdata->lines(), FinalData);
     QCOMPARE((QStringList{c().lblbotcount->text(), c().lblallied->text(), c().lblaxis->text()}),
              (QStringList{"6", "4", "2"}));
     QCOMPARE(m_loader->window()->values().startMap, QStringLiteral("dod_avalanche"));
-    QCOMPARE(itemTexts(c().lstcurrentmapcycle), (QStringList{"dod_anzio", "dod_flash"}));
+    QCOMPARE(c().lstcurrentmapcycle->lines(), (QStringList{"dod_anzio", "dod_flash"}));
     // Clan play is not kept: it starts clear, and the respawn time box disabled.
     QCOMPARE(c().chkclanmode->value(), 0);
     QVERIFY(!c().txtrespawntime->isEnabled());

@@ -1,3 +1,4 @@
+#include "core/DataListBox.h"
 #include "core/MainControls.h"
 #include "core/ZuravAre_Loader.h"
 #include "roster/RandomBots.h"
@@ -100,7 +101,7 @@ struct RosterWindow {
     void addEntry(const QString& displayLine, const QString& dataLine)
     {
         c->lstbots->addItem(displayLine);
-        c->lstbotsdata->addItem(dataLine);
+        c->lstbotsdata->appendLines({dataLine});
         recount(*c);
     }
 
@@ -234,7 +235,7 @@ void RosterWindowTest::autoKeepsTypedNameInDisabledBox()
     QCOMPARE(shownPictureWidth(c.classimg), pictureWidth("allied_sniper.jpg"));
 
     click(c.Command6);
-    QCOMPARE(texts(c.lstbotsdata), QStringList{"addbot 0 0 6 Dog"});
+    QCOMPARE(c.lstbotsdata->lines(), QStringList{"addbot 0 0 6 Dog"});
 }
 
 void RosterWindowTest::missingNamesFileIsReported()
@@ -388,7 +389,7 @@ void RosterWindowTest::rosterLineWithoutDataLine()
     QVERIFY(c.Command1->isEnabled());
 
     click(c.Command1);
-    QCOMPARE(texts(c.lstbotsdata), QStringList{"addbot 2 0 4 Zuravare"});
+    QCOMPARE(c.lstbotsdata->lines(), QStringList{"addbot 2 0 4 Zuravare"});
 }
 
 void RosterWindowTest::addBot_data()
@@ -460,7 +461,7 @@ void RosterWindowTest::addBot()
     click(c.Command6);
 
     QCOMPARE(texts(c.lstbots), QStringList{displayLine});
-    QCOMPARE(texts(c.lstbotsdata), QStringList{dataLine});
+    QCOMPARE(c.lstbotsdata->lines(), QStringList{dataLine});
     QCOMPARE(m_roster->counters(), counters);
     QVERIFY(m_roster->fakes.messages.shown().isEmpty());
 }
@@ -510,7 +511,7 @@ void RosterWindowTest::addBotRefused()
     click(c.Command6);
 
     QCOMPARE(texts(c.lstbots), QStringList{"Able"});
-    QCOMPARE(texts(c.lstbotsdata), QStringList{"addbot 1 0 3 Able"});
+    QCOMPARE(c.lstbotsdata->lines(), QStringList{"addbot 1 0 3 Able"});
     QCOMPARE(m_roster->fakes.messages.shown().size(), 1);
     const Message& shown = m_roster->fakes.messages.shown().first();
     QCOMPARE(shown.text, message);
@@ -548,7 +549,7 @@ void RosterWindowTest::doubleClickOnClassAddsBot()
     const QPoint sniper = c.lstclass->visualItemRect(c.lstclass->item(3)).center();
 
     doubleClick(c.lstclass, sniper);
-    QCOMPARE(texts(c.lstbotsdata), QStringList{"addbot 1 3 2 Able"});
+    QCOMPARE(c.lstbotsdata->lines(), QStringList{"addbot 1 3 2 Able"});
     QCOMPARE(c.lblbotcount->text(), QStringLiteral("1"));
 
     doubleClick(c.lstclass, sniper);
@@ -573,8 +574,8 @@ void RosterWindowTest::updateInTheMiddle()
     click(c.Command1);
 
     QCOMPARE(texts(c.lstbots), (QStringList{"Able", "Charlie Brown", "Baker", "ZuravAre "}));
-    QCOMPARE(texts(c.lstbotsdata), (QStringList{"addbot 1 1 3 Able", "addbot 1 4 6 Charlie Brown", "addbot 1 2 4 Baker",
-                                                "addbot 0 0 4 Zuravare"}));
+    QCOMPARE(c.lstbotsdata->lines(), (QStringList{"addbot 1 1 3 Able", "addbot 1 4 6 Charlie Brown",
+                                                  "addbot 1 2 4 Baker", "addbot 0 0 4 Zuravare"}));
     QVERIFY(c.lstbots->selectedItems().isEmpty());
     QCOMPARE(c.lstbots->currentRow(), -1);
     QCOMPARE(m_roster->counters(), (QStringList{"4", "3", "0"}));
@@ -593,7 +594,7 @@ void RosterWindowTest::updateWithoutTeamMakesAutoBot()
     click(c.Command1);
 
     QCOMPARE(texts(c.lstbots), (QStringList{"Able", "Otto"}));
-    QCOMPARE(texts(c.lstbotsdata), (QStringList{"addbot 1 1 3 Able", "addbot 0 0 5 Otto"}));
+    QCOMPARE(c.lstbotsdata->lines(), (QStringList{"addbot 1 1 3 Able", "addbot 0 0 5 Otto"}));
     QCOMPARE(m_roster->counters(), (QStringList{"2", "1", "0"}));
 }
 
@@ -624,7 +625,7 @@ void RosterWindowTest::updateRefused()
     click(c.Command1);
 
     QCOMPARE(texts(c.lstbots), QStringList{"Able"});
-    QCOMPARE(texts(c.lstbotsdata), QStringList{"addbot 1 1 3 Able"});
+    QCOMPARE(c.lstbotsdata->lines(), QStringList{"addbot 1 1 3 Able"});
     QCOMPARE(m_roster->fakes.messages.texts(), QStringList{message});
     QCOMPARE(m_roster->fakes.messages.shown().first().icon, MessageIcon::Information);
 }
@@ -640,7 +641,7 @@ void RosterWindowTest::removeSelectedLast()
     click(c.Command2);
 
     QCOMPARE(texts(c.lstbots), (QStringList{"Able", "Hans"}));
-    QCOMPARE(texts(c.lstbotsdata), (QStringList{"addbot 1 1 3 Able", "addbot 2 3 6 Hans"}));
+    QCOMPARE(c.lstbotsdata->lines(), (QStringList{"addbot 1 1 3 Able", "addbot 2 3 6 Hans"}));
     QCOMPARE(m_roster->counters(), (QStringList{"2", "1", "1"}));
     QVERIFY(c.optauto->isChecked());
 }
@@ -681,7 +682,7 @@ void RosterWindowTest::clearAndReset()
     click(c.optauto);
     click(c.Command6);
     QCOMPARE(m_roster->counters(), (QStringList{"4", "2", "1"}));
-    c.lstfileoutput->addItems({"bot_skill 4", "addbot 1 0 4 Zuravare"});
+    c.lstfileoutput->appendLines({"bot_skill 4", "addbot 1 0 4 Zuravare"});
 
     click(m_roster->window->findChild<QPushButton*>(button));
 
@@ -694,8 +695,8 @@ void RosterWindowTest::clearAndReset()
 void RosterWindowTest::randomBotFromPools()
 {
     MainControls& c = *m_roster->c;
-    c.lstrandallied->addItems({"Able", "Baker", "Charlie Brown"});
-    c.lstrandaxis->addItems({"Hans", "Fritz"});
+    c.lstrandallied->appendLines({"Able", "Baker", "Charlie Brown"});
+    c.lstrandaxis->appendLines({"Hans", "Fritz"});
     click(c.optallies);
     c.cboalliedname->setEditText(QStringLiteral("typed"));
     // Allies, class 3, skill 5, allied position 2; then Axis, class 0, skill 8, axis position 1.
@@ -705,7 +706,7 @@ void RosterWindowTest::randomBotFromPools()
     click(c.Command10);
 
     QCOMPARE(texts(c.lstbots), (QStringList{"Charlie Brown", "Fritz"}));
-    QCOMPARE(texts(c.lstbotsdata), (QStringList{"addbot 1 3 5 Charlie Brown", "addbot 2 0 8 Fritz"}));
+    QCOMPARE(c.lstbotsdata->lines(), (QStringList{"addbot 1 3 5 Charlie Brown", "addbot 2 0 8 Fritz"}));
     QCOMPARE(m_roster->counters(), (QStringList{"2", "1", "1"}));
     QCOMPARE(c.cboalliedname->currentText(), QStringLiteral("typed"));
     QCOMPARE(c.lstclass->currentRow(), 0);
@@ -754,8 +755,8 @@ void RosterWindowTest::fillServer()
     QFETCH(int, entriesAfter);
     QFETCH(bool, atMaxPlayers);
     MainControls& c = *m_roster->c;
-    c.lstrandallied->addItems({"Able", "Baker"});
-    c.lstrandaxis->addItems({"Hans"});
+    c.lstrandallied->appendLines({"Able", "Baker"});
+    c.lstrandaxis->appendLines({"Hans"});
     m_roster->fakes.random.setNumbers({0.1f, 0.5f, 0.3f, 0.7f, 0.9f, 0.8f, 0.2f, 0.0f});
     c.txtmaxplayers->setText(maxPlayers);
     for (int i = 0; i < entriesBefore; ++i)
@@ -769,7 +770,7 @@ void RosterWindowTest::fillServer()
     int allied = 0;
     int axis = 0;
     for (int i = entriesBefore; i < entriesAfter; ++i) {
-        const QStringList fields = c.lstbotsdata->item(i)->text().split(QLatin1Char(' '));
+        const QStringList fields = c.lstbotsdata->line(i).split(QLatin1Char(' '));
         QCOMPARE(fields.size(), 5);
         QCOMPARE(fields[4], c.lstbots->item(i)->text());
         QVERIFY2(fields[1] == "1" || fields[1] == "2", qPrintable(fields[1]));

@@ -1,5 +1,6 @@
 #include "core/ClassicCheckBox.h"
 #include "core/ControlSettings.h"
+#include "core/DataListBox.h"
 #include "core/FileListBox.h"
 #include "core/ListItems.h"
 #include "core/LoaderHost.h"
@@ -178,9 +179,10 @@ QStringList snapshot(ZuravAre_Loader* window)
         state << QLatin1String(key.readKey) + QLatin1Char('=') + controlKeyValue(window->centralWidget(), key);
     state << v.settingsFilePath << v.gameFolder << v.gameDataFolder << v.executableName << v.additionalCommands
           << v.startMap;
-    for (const QListWidget* list : std::initializer_list<const QListWidget*>{
-             c.lstbots, c.lstbotsdata, c.lstcurrentmapcycle, c.lstrandallied, c.lstrandaxis, c.File1})
+    for (const QListWidget* list : std::initializer_list<const QListWidget*>{c.lstbots, c.File1})
         state << list->objectName() + QLatin1Char(':') + itemTexts(list).join(QLatin1Char('|'));
+    for (const DataListBox* list : {c.lstbotsdata, c.lstcurrentmapcycle, c.lstrandallied, c.lstrandaxis})
+        state << list->objectName() + QLatin1Char(':') + list->lines().join(QLatin1Char('|'));
     state << c.Text1->toPlainText() << c.Text2->toPlainText() << c.File1->path() << c.lblbotcount->text()
           << c.lblallied->text() << c.lblaxis->text() << QString::number(c.txtpassword->isEnabled())
           << QString::number(c.txtrespawntime->isEnabled()) << QString::number(c.lstclass->isEnabled())
@@ -299,13 +301,13 @@ void StartupCloseTest::startupLoadsEverything()
 
     QCOMPARE(c.File1->path(), m_installation->gameFolder() + QStringLiteral("dod\\maps\\"));
     QCOMPARE(itemTexts(c.File1), (QStringList{"dod_anzio.bsp", "dod_avalanche.bsp"}));
-    QCOMPARE(itemTexts(c.lstcurrentmapcycle), (QStringList{"dod_anzio", "dod_avalanche"}));
+    QCOMPARE(c.lstcurrentmapcycle->lines(), (QStringList{"dod_anzio", "dod_avalanche"}));
     QCOMPARE(itemTexts(c.lstbots), (QStringList{"Allied Rifle Man John", "Axis Sniper Hans, Jr."}));
-    QCOMPARE(itemTexts(c.lstbotsdata), (QStringList{"addbot 1 1 3 John", "addbot 2 3 6 Hans, Jr."}));
+    QCOMPARE(c.lstbotsdata->lines(), (QStringList{"addbot 1 1 3 John", "addbot 2 3 6 Hans, Jr."}));
     QCOMPARE(c.Text2->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
     QCOMPARE(c.Text1->toPlainText(), QStringLiteral("ZuravAre readme\n"));
-    QCOMPARE(itemTexts(c.lstrandallied), (QStringList{"John", "Bill", "Joe"}));
-    QCOMPARE(itemTexts(c.lstrandaxis), (QStringList{"Hans", "Fritz"}));
+    QCOMPARE(c.lstrandallied->lines(), (QStringList{"John", "Bill", "Joe"}));
+    QCOMPARE(c.lstrandaxis->lines(), (QStringList{"Hans", "Fritz"}));
     QCOMPARE(c.lblbotcount->text(), QStringLiteral("2"));
     QCOMPARE(c.lblallied->text(), QStringLiteral("1"));
     QCOMPARE(c.lblaxis->text(), QStringLiteral("1"));
@@ -347,12 +349,12 @@ void StartupCloseTest::rosterEntriesSurviveARestartWhole()
     window->controls().lstbots->clear();
     window->controls().lstbots->addItems(entries);
     window->controls().lstbotsdata->clear();
-    window->controls().lstbotsdata->addItems(entries);
+    window->controls().lstbotsdata->appendLines(entries);
     window->close();
 
     const auto next = loadedWindow();
     QCOMPARE(itemTexts(next->controls().lstbots), entries);
-    QCOMPARE(itemTexts(next->controls().lstbotsdata), entries);
+    QCOMPARE(next->controls().lstbotsdata->lines(), entries);
     QCOMPARE(next->controls().lblbotcount->text(), QStringLiteral("3"));
 }
 
@@ -749,7 +751,7 @@ void StartupCloseTest::restartReloadsEverythingFromTheFiles()
     // What the window holds is saved by its close; what the files hold is read by its successor.
     first->controls().txtmaxplayers->setText(QStringLiteral("24"));
     first->controls().lstbots->addItem(QStringLiteral("Allied Sniper Joe"));
-    first->controls().lstbotsdata->addItem(QStringLiteral("addbot 1 3 4 Joe"));
+    first->controls().lstbotsdata->appendLines({QStringLiteral("addbot 1 3 4 Joe")});
     Settings moved = with(m_installation->fullSettings(), QStringLiteral("AppPath"), m_installation->otherGameFolder());
     m_installation->writeSettings(with(moved, QStringLiteral("AppName"), QStringLiteral("cstrike.exe")));
 

@@ -4,7 +4,7 @@
 #include "config/BotConfigLines.h"
 #include "config/DefaultBotConfig.h"
 #include "core/ClassicCheckBox.h"
-#include "core/ListItems.h"
+#include "core/DataListBox.h"
 #include "core/LoaderContext.h"
 #include "core/MainControls.h"
 #include "core/Notify.h"
@@ -67,19 +67,28 @@ QStringList optionLines(const MainControls& controls)
 {
     return botConfigLines(readBotConfigOptions(controls));
 }
+
+// Writes bot.cfg in one go. A failed write leaves the file holding only its blank line, where
+// that much can be written, as though it had been cleared before the write; a write that goes
+// through costs one save, and a crash during it leaves the old file whole.
+void writeBotConfig(Mod1& files, const QStringList& lines, const QString& path)
+{
+    if (!files.saveLines(lines, path))
+        files.BlankFile(path);
+}
 } // namespace
 
 ApplyConfig::ApplyConfig(LoaderContext& context, QObject* parent) : QObject(parent), m_context(context)
 {
     MainControls& controls = m_context.controls;
-    controls.lstzorvobotdefault->addItems(defaultBotConfigLines());
+    controls.lstzorvobotdefault->appendLines(defaultBotConfigLines());
     connect(controls.Command4, &QPushButton::clicked, this, &ApplyConfig::Command4_Click);
     connect(controls.Command3, &QPushButton::clicked, this, &ApplyConfig::Command3_Click);
 }
 
 void ApplyConfig::ApplyCfg()
 {
-    m_context.controls.lstfileoutput->addItems(optionLines(m_context.controls));
+    m_context.controls.lstfileoutput->appendLines(optionLines(m_context.controls));
 }
 
 void ApplyConfig::Command4_Click()
@@ -93,15 +102,10 @@ void ApplyConfig::Command4_Click()
     if (!askYesNo(messages, m_context.window, QStringLiteral("This will Over-Write Bot.cfg Continue?")))
         return;
 
-    // The file is blanked first, so a failed save leaves the blank line. The lines are composed
-    // once for the output list and the save, rather than read back from the list's items, which
-    // for a large roster costs as much as the write.
-    const QString path = BotConfigFile::path(m_context.values.gameFolder);
-    m_context.files.BlankFile(path);
-    const QStringList lines = optionLines(controls) + itemTexts(controls.lstbotsdata);
-    controls.lstfileoutput->clear();
-    controls.lstfileoutput->addItems(lines);
-    m_context.files.saveLines(lines, path);
+    // The lines are composed once: the output list takes them in one step and the file the same.
+    const QStringList lines = optionLines(controls) + controls.lstbotsdata->lines();
+    controls.lstfileoutput->setLines(lines);
+    writeBotConfig(m_context.files, lines, BotConfigFile::path(m_context.values.gameFolder));
 }
 
 void ApplyConfig::Command3_Click()
@@ -110,7 +114,6 @@ void ApplyConfig::Command3_Click()
                   QStringLiteral("This will Reset Defaults in Bot.cfg Continue?")))
         return;
 
-    const QString path = BotConfigFile::path(m_context.values.gameFolder);
-    m_context.files.BlankFile(path);
-    m_context.files.SaveListBox(m_context.controls.lstzorvobotdefault, path);
+    writeBotConfig(m_context.files, m_context.controls.lstzorvobotdefault->lines(),
+                   BotConfigFile::path(m_context.values.gameFolder));
 }

@@ -1,8 +1,7 @@
+#include "core/DataListBox.h"
 #include "core/FileListBox.h"
 #include "core/MainControls.h"
 #include "core/WindowParts.h"
-
-#include <QListWidget>
 
 namespace {
 template <class List> List* hidden(List* list, const char* name)
@@ -15,11 +14,11 @@ template <class List> List* hidden(List* list, const char* name)
 
 void buildHiddenLists(MainControls& c, QWidget* surface)
 {
-    c.lstbotsdata = hidden(new QListWidget(surface), "lstbotsdata");
-    c.lstcurrentmapcycle = hidden(new QListWidget(surface), "lstcurrentmapcycle");
-    c.lstfileoutput = hidden(new QListWidget(surface), "lstfileoutput");
-    c.lstzorvobotdefault = hidden(new QListWidget(surface), "lstzorvobotdefault");
-    c.lstrandallied = hidden(new QListWidget(surface), "lstrandallied");
-    c.lstrandaxis = hidden(new QListWidget(surface), "lstrandaxis");
+    c.lstbotsdata = hidden(new DataListBox(surface), "lstbotsdata");
+    c.lstcurrentmapcycle = hidden(new DataListBox(surface), "lstcurrentmapcycle");
+    c.lstfileoutput = hidden(new DataListBox(surface), "lstfileoutput");
+    c.lstzorvobotdefault = hidden(new DataListBox(surface), "lstzorvobotdefault");
+    c.lstrandallied = hidden(new DataListBox(surface), "lstrandallied");
+    c.lstrandaxis = hidden(new DataListBox(surface), "lstrandaxis");
     c.File1 = hidden(new FileListBox(QStringLiteral("*.bsp"), surface), "File1");
 }

@@ -2,6 +2,7 @@
 
 class ClassicCheckBox;
 class ClickableLabel;
+class DataListBox;
 class FileListBox;
 class QComboBox;
 class QFrame;
@@ -123,12 +124,12 @@ struct MainControls {
     QPushButton* Command5 = nullptr; // "Play "
 
     // Hidden lists that hold data.
-    QListWidget* lstbotsdata = nullptr;
-    QListWidget* lstcurrentmapcycle = nullptr;
-    QListWidget* lstfileoutput = nullptr;
-    QListWidget* lstzorvobotdefault = nullptr;
-    QListWidget* lstrandallied = nullptr;
-    QListWidget* lstrandaxis = nullptr;
+    DataListBox* lstbotsdata = nullptr;
+    DataListBox* lstcurrentmapcycle = nullptr;
+    DataListBox* lstfileoutput = nullptr;
+    DataListBox* lstzorvobotdefault = nullptr;
+    DataListBox* lstrandallied = nullptr;
+    DataListBox* lstrandaxis = nullptr;
     FileListBox* File1 = nullptr;
 
     // Menus.

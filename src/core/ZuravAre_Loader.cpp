@@ -242,7 +242,7 @@ void ZuravAre_Loader::loadRoster()
 
 // Whether the close step may write the list back: it was loaded, or there was no file yet. A
 // file that exists but could not be read is left alone.
-bool ZuravAre_Loader::loadRosterList(QListWidget* list, const QString& path)
+template <class List> bool ZuravAre_Loader::loadRosterList(List* list, const QString& path)
 {
     return m_files.LoadListBox(list, path) || !QFileInfo::exists(toFileSystemPath(path));
 }

@@ -10,7 +10,6 @@
 #include <vector>
 
 struct ApplicationKey;
-class QListWidget;
 
 // The main window: the hub of the program. It builds every control, runs the start-up that
 // fills them from the settings file, the roster files and the game folder, and the close step
@@ -56,7 +55,7 @@ private:
     void loadRunValues();
     void loadGameFiles();
     void loadRoster();
-    bool loadRosterList(QListWidget* list, const QString& path);
+    template <class List> bool loadRosterList(List* list, const QString& path);
     bool showPathDialog();
     QString botsFile() const;
     QString botDataFile() const;

@@ -1,5 +1,6 @@
 #include "editors/frmmapcycle.h"
 
+#include "core/DataListBox.h"
 #include "core/FileListBox.h"
 #include "core/ListItems.h"
 #include "core/LoaderContext.h"
@@ -203,7 +204,7 @@ bool frmmapcycle::saveFiles()
 void frmmapcycle::afterConfirmedSave()
 {
     m_context.values.startMap = lstmaps->count() > 0 ? lstmaps->item(0)->text() : QString();
-    QListWidget* currentCycle = m_context.controls.lstcurrentmapcycle;
+    DataListBox* currentCycle = m_context.controls.lstcurrentmapcycle;
     currentCycle->clear();
     m_files.LoadListBox(currentCycle, m_cycleFile);
 }

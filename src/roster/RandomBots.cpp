@@ -1,6 +1,6 @@
 #include "roster/RandomBots.h"
 
-#include "core/ListItems.h"
+#include "core/DataListBox.h"
 #include "core/LoaderContext.h"
 #include "core/MainControls.h"
 #include "core/Notify.h"
@@ -24,8 +24,8 @@ RandomBots::RandomBots(LoaderContext& context, QObject* parent) : QObject(parent
 void RandomBots::Command10_Click()
 {
     MainControls& controls = m_context.controls;
-    const QStringList alliedPool = itemTexts(controls.lstrandallied);
-    const QStringList axisPool = itemTexts(controls.lstrandaxis);
+    const QStringList alliedPool = controls.lstrandallied->lines();
+    const QStringList axisPool = controls.lstrandaxis->lines();
     if (refuseWhenFull())
         return;
     const DrawnBot bot = drawBot(m_context.services.random, alliedPool.size(), axisPool.size());
@@ -37,8 +37,8 @@ void RandomBots::Command10_Click()
 void RandomBots::Command8_Click()
 {
     MainControls& controls = m_context.controls;
-    const QStringList alliedPool = itemTexts(controls.lstrandallied);
-    const QStringList axisPool = itemTexts(controls.lstrandaxis);
+    const QStringList alliedPool = controls.lstrandallied->lines();
+    const QStringList axisPool = controls.lstrandaxis->lines();
     if (refuseWhenFull())
         return;
     const double limit = maxPlayers(controls);

@@ -1,6 +1,6 @@
 #include "roster/Recount.h"
 
-#include "core/ListItems.h"
+#include "core/DataListBox.h"
 #include "core/MainControls.h"
 #include "roster/ArmyTotals.h"
 
@@ -9,7 +9,7 @@
 
 void calctotal(MainControls& controls)
 {
-    const ArmyTotals totals = countArmies(itemTexts(controls.lstbotsdata));
+    const ArmyTotals totals = countArmies(controls.lstbotsdata->lines());
     controls.lblaxis->setText(QString::number(totals.axis));
     controls.lblallied->setText(QString::number(totals.allied));
 }

@@ -1,5 +1,6 @@
 #include "roster/RosterEditing.h"
 
+#include "core/DataListBox.h"
 #include "core/LoaderContext.h"
 #include "core/MainControls.h"
 #include "core/Notify.h"

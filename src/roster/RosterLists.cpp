@@ -1,5 +1,6 @@
 #include "roster/RosterLists.h"
 
+#include "core/DataListBox.h"
 #include "core/MainControls.h"
 
 #include <QListWidget>
@@ -26,16 +27,16 @@ void appendRosterEntries(MainControls& controls, const QList<RosterEntry>& entri
     }
     const QSignalBlocker quiet(controls.lstbots);
     controls.lstbots->addItems(displayLines);
-    controls.lstbotsdata->addItems(dataLines);
+    controls.lstbotsdata->appendLines(dataLines);
 }
 
 void replaceRosterEntry(MainControls& controls, int position, const RosterEntry& entry)
 {
     const QSignalBlocker quiet(controls.lstbots);
     removeAt(controls.lstbots, position);
-    removeAt(controls.lstbotsdata, position);
+    controls.lstbotsdata->removeLine(position);
     controls.lstbots->insertItem(position, entry.displayLine);
-    controls.lstbotsdata->insertItem(position, entry.dataLine);
+    controls.lstbotsdata->insertLine(position, entry.dataLine);
     controls.lstbots->setCurrentRow(-1);
     controls.lstbots->clearSelection();
 }
@@ -51,7 +52,7 @@ void removeSelectedRosterEntries(MainControls& controls)
     const QSignalBlocker quiet(controls.lstbots);
     for (const int position : selected) {
         removeAt(controls.lstbots, position);
-        removeAt(controls.lstbotsdata, position);
+        controls.lstbotsdata->removeLine(position);
     }
 }
 

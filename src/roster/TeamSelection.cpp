@@ -1,5 +1,6 @@
 #include "roster/TeamSelection.h"
 
+#include "core/DataListBox.h"
 #include "core/LoaderContext.h"
 #include "core/MainControls.h"
 #include "core/Pictures.h"
@@ -94,7 +95,7 @@ void TeamSelection::lstbots_Click()
         return;
     if (line < controls.lstbotsdata->count()) {
         controls.lstbotsdata->setCurrentRow(line);
-        const DataLineFields fields = parseDataLine(controls.lstbotsdata->item(line)->text());
+        const DataLineFields fields = parseDataLine(controls.lstbotsdata->line(line));
         if (fields.team)
             chooseTeamNumber(*fields.team);
         if (fields.classNumber)

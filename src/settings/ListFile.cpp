@@ -1,5 +1,7 @@
 #include "settings/ListFile.h"
 
+#include <algorithm>
+
 namespace {
 bool isBlank(QChar c)
 {
@@ -61,13 +63,23 @@ QStringList readListFields(const QString& fileText)
 
 QString listFileText(const QStringList& items, FieldQuoting quoting)
 {
-    QString text;
+    // The text is sized once and written straight into: a roster or a bot.cfg may run to
+    // thousands of lines, and appending them one by one costs more than writing the file.
+    qsizetype length = 0;
+    for (const QString& item : items)
+        length += item.size() + 4; // the item, its quotes and its line end
+    QString text(length, Qt::Uninitialized);
+    QChar* end = text.data();
+    const auto put = [&end](QStringView part) { end = std::copy(part.begin(), part.end(), end); };
     for (const QString& item : items) {
-        if (quoting == FieldQuoting::WhereNeededToSurvive && needsQuotes(item))
-            text += QLatin1Char('"') + item + QLatin1Char('"');
-        else
-            text += item;
-        text += QLatin1String("\r\n");
+        const bool quoted = quoting == FieldQuoting::WhereNeededToSurvive && needsQuotes(item);
+        if (quoted)
+            put(u"\"");
+        put(item);
+        if (quoted)
+            put(u"\"");
+        put(u"\r\n");
     }
+    text.truncate(end - text.constData());
     return text;
 }

@@ -1,5 +1,6 @@
 #include "settings/Mod1.h"
 
+#include "core/DataListBox.h"
 #include "core/ListItems.h"
 #include "platform/MessageService.h"
 #include "platform/TextFile.h"
@@ -103,12 +104,26 @@ bool Mod1::SaveListBox(const QListWidget* list, const QString& path, FieldQuotin
     return saveLines(itemTexts(list), path, quoting);
 }
 
+bool Mod1::SaveListBox(const DataListBox* list, const QString& path, FieldQuoting quoting)
+{
+    return saveLines(list->lines(), path, quoting);
+}
+
 bool Mod1::LoadListBox(QListWidget* list, const QString& path)
 {
     const std::optional<QStringList> fields = loadFields(path);
     if (!fields)
         return false;
     list->addItems(*fields);
+    return true;
+}
+
+bool Mod1::LoadListBox(DataListBox* list, const QString& path)
+{
+    const std::optional<QStringList> fields = loadFields(path);
+    if (!fields)
+        return false;
+    list->appendLines(*fields);
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class DataListBox;
 class MessageService;
 class QComboBox;
 class QListWidget;
@@ -41,7 +42,10 @@ public:
     Mod1(MessageService& messages, QWidget* messageParent);
 
     bool SaveListBox(const QListWidget* list, const QString& path, FieldQuoting quoting = FieldQuoting::AsIs);
+    bool SaveListBox(const DataListBox* list, const QString& path, FieldQuoting quoting = FieldQuoting::AsIs);
+    // Appends the file's fields to the list; a list of lines takes them all in one step.
     bool LoadListBox(QListWidget* list, const QString& path);
+    bool LoadListBox(DataListBox* list, const QString& path);
     bool LoadComboBox(QComboBox* combo, const QString& path);
     bool BlankFile(const QString& path);
     bool LoadTextBox(QPlainTextEdit* textBox, const QString& path);
