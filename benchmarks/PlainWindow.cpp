@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +25,8 @@ QWidget* newWidget(const QByteArray& kind, const QString& caption, QWidget* pare
         return new QTextEdit(parent);
     if (kind == "QListWidget")
         return new QListWidget(parent);
+    if (kind == "QListView")
+        return new QListView(parent);
     if (kind == "QComboBox")
         return new QComboBox(parent);
     if (kind == "QLineEdit")

@@ -26,9 +26,10 @@ const WidgetCensus& realisticCensus()
     return census;
 }
 
-// A program reads its pictures once per run; a benchmark that starts many windows must not let
-// the later ones find them decoded already.
-void forgetDecodedPictures()
+// A program starts with nothing in its pixmap cache: neither the pictures it reads nor the
+// controls' backgrounds that the style draws once and keeps. Each window of these benchmarks,
+// the program's and the plain one alike, starts from an empty cache as the program does.
+void forgetCachedPixmaps()
 {
     QPixmapCache::clear();
 }
@@ -43,7 +44,7 @@ void startupWindow(benchmark::State& state)
         if (!fault.isEmpty())
             state.SkipWithError(qPrintable(fault));
         opened.reset();
-        forgetDecodedPictures();
+        forgetCachedPixmaps();
         state.ResumeTiming();
     }
 }
@@ -57,6 +58,7 @@ void startupPlainWindow(benchmark::State& state)
         settleEvents();
         state.PauseTiming();
         window.reset();
+        forgetCachedPixmaps();
         state.ResumeTiming();
     }
     state.counters["widgets"] = double(census.shapes.size());
@@ -73,6 +75,7 @@ void startupWindowWithoutFormLoad(benchmark::State& state)
         settleEvents();
         state.PauseTiming();
         window.reset();
+        forgetCachedPixmaps();
         state.ResumeTiming();
     }
 }

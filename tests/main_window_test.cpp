@@ -516,9 +516,11 @@ void MainWindowTest::rosterColumnAndActionButtons()
     QCOMPARE(c.lblbotscaption->text(), QStringLiteral("Bots:"));
     QCOMPARE(c.lblbotscaption->pos(), twipsRect(120, 600, 0, 0).topLeft());
     QCOMPARE(c.lstbots->geometry(), twipsRect(120, 840, 2175, 2580));
-    // The caption stands on the dark surface, so it is written in a light colour.
-    QVERIFY(c.lblbotscaption->palette().color(QPalette::WindowText).lightness() >
-            m_window->centralWidget()->palette().color(QPalette::Window).lightness() + 100);
+    // The caption stands on the dark surface, so it is written in a light colour. The surface's
+    // colour is taken from what it draws, in the corner left of the tab row.
+    const QColor surfaceColour = m_window->centralWidget()->grab(QRect(0, 0, 2, 2)).toImage().pixelColor(0, 0);
+    QVERIFY(surfaceColour.lightness() < 100);
+    QVERIFY(c.lblbotscaption->palette().color(QPalette::WindowText).lightness() > surfaceColour.lightness() + 100);
 }
 
 void MainWindowTest::menuBar()

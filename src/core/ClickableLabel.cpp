@@ -13,6 +13,30 @@ ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(te
     setFocusPolicy(Qt::StrongFocus);
 }
 
+bool ClickableLabel::event(QEvent* event)
+{
+    // A label that can take the focus builds its text document when it is polished; polished
+    // without its focus policy, it builds none, and takes the focus all the same.
+    if (event->type() != QEvent::Polish)
+        return QLabel::event(event);
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    const bool handled = QLabel::event(event);
+    setFocusPolicy(policy);
+    return handled;
+}
+
+// The focus only moves the focus frame; the label's own handling would build its text document.
+void ClickableLabel::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+}
+
+void ClickableLabel::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+}
+
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -31,12 +55,24 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event)
     QLabel::keyPressEvent(event);
 }
 
-void ClickableLabel::paintEvent(QPaintEvent* event)
+QSize ClickableLabel::sizeHint() const
 {
-    QLabel::paintEvent(event);
+    const QSize textSize = fontMetrics().size(Qt::TextSingleLine, text());
+    return textSize.grownBy(contentsMargins());
+}
+
+QSize ClickableLabel::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void ClickableLabel::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    painter.drawItemText(contentsRect(), int(alignment()) | Qt::TextSingleLine, palette(), isEnabled(), text(),
+                         foregroundRole());
     if (!hasFocus())
         return;
-    QStylePainter painter(this);
     QStyleOptionFocusRect frame;
     frame.initFrom(this);
     frame.backgroundColor = palette().color(backgroundRole());

@@ -2,8 +2,8 @@
 
 #include "core/ClassicCheckBox.h"
 #include "core/StoredNumber.h"
-#include "settings/Mod1.h"
 #include "settings/SettingsKeys.h"
+#include "settings/SettingsSnapshot.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,11 +26,11 @@ bool setStoredState(ClassicCheckBox* box, const QString& stored)
 }
 } // namespace
 
-void readControlKey(QWidget* root, const ControlKey& key, const QString& settingsPath)
+void readControlKey(QWidget* root, const ControlKey& key, const SettingsSnapshot& settings)
 {
     const QString defaultValue = QString::fromLatin1(key.defaultValue);
-    const QString stored = ReadINI(QString::fromLatin1(SettingsFile::ReadSection), QString::fromLatin1(key.readKey),
-                                   defaultValue, settingsPath);
+    const QString stored =
+        settings.read(QString::fromLatin1(SettingsFile::ReadSection), QString::fromLatin1(key.readKey), defaultValue);
     switch (key.kind) {
     case ControlKind::CheckBox: {
         auto* box = controlOf<ClassicCheckBox>(root, key);

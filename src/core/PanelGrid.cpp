@@ -4,8 +4,8 @@
 #include "core/ClickableLabel.h"
 #include "core/Twips.h"
 
-#include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,11 +24,6 @@ QGroupBox* makePanel(const char* name, const QString& caption, QWidget* surface,
     auto* panel = new QGroupBox(caption, surface);
     panel->setObjectName(QLatin1String(name));
     panel->setGeometry(place);
-    const QPalette standard = QApplication::palette(panel);
-    QPalette palette = panel->palette();
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText})
-        palette.setColor(role, standard.color(role));
-    panel->setPalette(palette);
     panel->setAutoFillBackground(true);
     return panel;
 }
@@ -106,7 +101,14 @@ QComboBox* makeEditableCombo(const char* name, QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
-    box->setEditable(true);
+    // Typing completes nothing: what the user types is what the box holds. An edit line that
+    // comes with a completer of its own keeps it, so the box builds none over its items; this
+    // one has no items to complete from.
+    auto* edit = new QLineEdit(box);
+    edit->setCompleter(new QCompleter(edit));
+    // Giving the box its edit line makes it editable without building its drop-down list
+    // before the user first opens it.
+    box->setLineEdit(edit);
     box->setInsertPolicy(QComboBox::NoInsert);
     return box;
 }

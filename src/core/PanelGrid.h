@@ -15,8 +15,8 @@ class QRect;
 class QVBoxLayout;
 class QWidget;
 
-// A panel of the main window: a captioned frame at its place on the window's surface, drawn in
-// the light colours of an ordinary dialog whatever the surface around it.
+// A panel of the main window: a captioned frame at its place on the window's surface, filled
+// with the light colours of an ordinary dialog whatever the surface around it.
 QGroupBox* makePanel(const char* name, const QString& caption, QWidget* surface, const QRect& place);
 
 // Rows of caption and control in a panel. Column n of the grid holds caption n in grid column

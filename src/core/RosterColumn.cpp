@@ -70,13 +70,15 @@ void buildTotals(MainControls& c, QWidget* surface)
 
 void buildRosterColumn(MainControls& c, QWidget* surface)
 {
-    c.lblbotscaption = new QLabel(QStringLiteral("Bots:"), surface);
+    c.lblbotscaption = makeColouredCaption(QStringLiteral("Bots:"), Qt::white, surface);
     c.lblbotscaption->setObjectName(QStringLiteral("lblbotscaption"));
     c.lblbotscaption->setGeometry(twipsRect(120, 600, 2175, 255));
 
     c.lstbots = new QListWidget(surface);
     c.lstbots->setObjectName(QStringLiteral("lstbots"));
     c.lstbots->setGeometry(twipsRect(120, 840, 2175, 2580));
+    // Every roster line is one line of text: the list measures one, not each of them.
+    c.lstbots->setUniformItemSizes(true);
 
     c.Command6 = makeRosterButton("Command6", QStringLiteral("Add Bot"), 120, 3600, surface);
     c.Command2 = makeRosterButton("Command2", QStringLiteral("Remove Bot"), 1200, 3600, surface);

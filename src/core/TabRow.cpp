@@ -16,9 +16,10 @@ constexpr int LineTop_twips = 360;
 
 ClickableLabel* makeTab(const char* name, const QString& caption, int left_twips, QWidget* surface)
 {
+    static const QFont font = loaderFont(8.25, true);
     auto* tab = new ClickableLabel(caption, surface);
     tab->setObjectName(QLatin1String(name));
-    tab->setFont(loaderFont(8.25, true));
+    tab->setFont(font);
     setTabColour(tab, TabColours::Plain);
     tab->setMouseTracking(true);
     const QRect place = twipsRect(left_twips, TabTop_twips, 0, TabHeight_twips);

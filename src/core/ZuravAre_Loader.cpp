@@ -13,12 +13,14 @@
 #include "core/TabHighlight.h"
 #include "core/Twips.h"
 #include "core/WindowParts.h"
+#include "core/WindowSurface.h"
 #include "dialogs/frmFYI.h"
 #include "dialogs/frmsetpath.h"
 #include "platform/FileSystemPath.h"
 #include "platform/Services.h"
 #include "roster/Recount.h"
 #include "settings/SettingsKeys.h"
+#include "settings/SettingsSnapshot.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -67,14 +69,9 @@ void ZuravAre_Loader::buildWindow()
     setWindowTitle(QString::fromLatin1(AppTitles::MainWindow));
     setFont(loaderFont(8.25));
 
-    auto* surface = new QWidget(this);
+    auto* surface = new WindowSurface(SurfaceColour, this);
     surface->setObjectName(QStringLiteral("surface"));
     surface->setFixedSize(twipsSize(ClientWidth_twips, ClientHeight_twips));
-    QPalette palette = surface->palette();
-    palette.setColor(QPalette::Window, SurfaceColour);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    surface->setPalette(palette);
-    surface->setAutoFillBackground(true);
     setCentralWidget(surface);
 
     // The parts are built in reading order, which is the order the Tab key visits them in: the
@@ -105,12 +102,14 @@ void ZuravAre_Loader::Form_Load()
     m_controls.lstclass->setEnabled(false);
     fillChoiceLists();
     loadPictures();
-    readControlKeys(true);
-    m_values.startMap = readApplicationKey(ApplicationKeys::FirstMapAtStartup);
-    readControlKeys(false);
+    // Nothing writes the settings from here to the path check: one reading serves every key.
+    const SettingsSnapshot settings(m_values.settingsFilePath);
+    readControlKeys(settings, true);
+    m_values.startMap = readApplicationKey(settings, ApplicationKeys::FirstMapAtStartup);
+    readControlKeys(settings, false);
 
     // The game folder is valid when its maps folder exists.
-    const QString pathCheck = readApplicationKey(ApplicationKeys::AppPathCheck);
+    const QString pathCheck = readApplicationKey(settings, ApplicationKeys::AppPathCheck);
     bool gameFolderFound = true;
     if (pathCheck.isEmpty()) {
         showInformation(m_services.messages, this, QStringLiteral("You must set your Path"));
@@ -180,18 +179,23 @@ void ZuravAre_Loader::requestRestart()
 
 QString ZuravAre_Loader::readApplicationKey(const ApplicationKey& key) const
 {
-    return ReadINI(QString::fromLatin1(SettingsFile::ReadSection), QString::fromLatin1(key.readKey),
-                   QString::fromLatin1(key.defaultValue), m_values.settingsFilePath);
+    return readApplicationKey(SettingsSnapshot(m_values.settingsFilePath), key);
+}
+
+QString ZuravAre_Loader::readApplicationKey(const SettingsSnapshot& settings, const ApplicationKey& key)
+{
+    return settings.read(QString::fromLatin1(SettingsFile::ReadSection), QString::fromLatin1(key.readKey),
+                         QString::fromLatin1(key.defaultValue));
 }
 
 // The option keys up to the start map, or the ones after it.
-void ZuravAre_Loader::readControlKeys(bool beforeStartMap)
+void ZuravAre_Loader::readControlKeys(const SettingsSnapshot& settings, bool beforeStartMap)
 {
     const std::span<const ControlKey> keys = controlKeys();
     bool inPart = beforeStartMap;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (inPart) {
-            readControlKey(centralWidget(), keys[i], m_values.settingsFilePath);
+            readControlKey(centralWidget(), keys[i], settings);
             m_keyLoaded[i] = true;
         }
         if (QLatin1String(keys[i].readKey) == QLatin1String(LastKeyBeforeFirstMap))

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class SettingsSnapshot;
 struct ApplicationKey;
 
 // The main window: the hub of the program. It builds every control, runs the start-up that
@@ -49,7 +50,8 @@ private:
     void requestRestart();
 
     QString readApplicationKey(const ApplicationKey& key) const;
-    void readControlKeys(bool beforeStartMap);
+    static QString readApplicationKey(const SettingsSnapshot& settings, const ApplicationKey& key);
+    void readControlKeys(const SettingsSnapshot& settings, bool beforeStartMap);
     void fillChoiceLists();
     void loadPictures();
     void loadRunValues();

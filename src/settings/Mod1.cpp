@@ -4,6 +4,7 @@
 #include "core/ListItems.h"
 #include "platform/MessageService.h"
 #include "platform/TextFile.h"
+#include "settings/SettingsSnapshot.h"
 #include "settings/TextBoxFile.h"
 
 #include <QComboBox>
@@ -16,12 +17,6 @@ namespace {
 const QString ErrorTitle = QStringLiteral("Error");
 const QString FileNotFound = QStringLiteral("File Not Found");
 const QString WriteFailed = QStringLiteral("There has been a error!");
-
-QString readSettingsText(const QString& path)
-{
-    const std::optional<QByteArray> bytes = readFileBytes(path);
-    return bytes ? textFromFileBytes(*bytes) : QString();
-}
 
 // A combo box over a plain list of texts takes a long list in one step; any other model gets an
 // item made for each text.
@@ -37,7 +32,7 @@ void appendComboItems(QComboBox* combo, const QStringList& items)
 
 QString ReadINI(const QString& section, const QString& key, const QString& defaultValue, const QString& path)
 {
-    return ProfileDocument::lookup(readSettingsText(path), section, key, defaultValue);
+    return SettingsSnapshot(path).read(section, key, defaultValue);
 }
 
 void WriteINI(const QString& section, const QString& key, const QString& value, const QString& path)
@@ -47,7 +42,7 @@ void WriteINI(const QString& section, const QString& key, const QString& value, 
 
 void WriteINIBatch(const QString& section, const ProfileWrites& writes, const QString& path)
 {
-    ProfileDocument document(readSettingsText(path));
+    ProfileDocument document(SettingsSnapshot(path).text());
     for (const auto& [key, value] : writes)
         document.setValue(section, key, value);
     writeFileAtomically(path, fileBytesFromText(document.text()));

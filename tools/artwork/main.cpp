@@ -15,15 +15,27 @@ struct PictureFile {
     std::function<QImage()> draw;
 };
 
+// The main window shows its pictures stretched over fixed places: a flag over 495 x 330 twips,
+// the start-up and class pictures over 3255 x 2295 twips. Saved at those sizes for a screen of
+// 96 dots per inch, they are shown there as they stand, without being scaled at every paint.
+const QSize FlagPlace(33, 22);
+const QSize PicturePlace(217, 153);
+
+QImage stretchedTo(const QImage& picture, QSize place)
+{
+    return picture.scaled(place, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QList<PictureFile> pictureFiles()
 {
     auto classPicture = [](Army army, SoldierClass soldierClass) {
-        return [=] { return drawClassPicture(army, soldierClass); };
+        return [=] { return stretchedTo(drawClassPicture(army, soldierClass), PicturePlace); };
     };
+    auto flag = [](Army army) { return [=] { return stretchedTo(drawFlag(army), FlagPlace); }; };
     return {
-        {"alliedflag.jpg", [] { return drawFlag(Army::Allies); }},
-        {"axisflag.jpg", [] { return drawFlag(Army::Axis); }},
-        {"Landing_craft.jpg", drawLandingCraft},
+        {"alliedflag.jpg", flag(Army::Allies)},
+        {"axisflag.jpg", flag(Army::Axis)},
+        {"Landing_craft.jpg", [] { return stretchedTo(drawLandingCraft(), PicturePlace); }},
         {"allied_para.jpg", classPicture(Army::Allies, SoldierClass::Random)},
         {"allied_light.jpg", classPicture(Army::Allies, SoldierClass::Rifleman)},
         {"allied_medium.jpg", classPicture(Army::Allies, SoldierClass::Sergeant)},
