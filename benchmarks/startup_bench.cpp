@@ -3,10 +3,11 @@
 #include "OpenWindow.h"
 #include "PlainWindow.h"
 #include "RatioRows.h"
+#include "ReferenceTimer.h"
 #include "WidgetCensus.h"
 
-#include "settings/Mod1.h"
 #include "settings/SettingsKeys.h"
+#include "settings/SettingsSnapshot.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,9 +35,25 @@ void forgetCachedPixmaps()
     QPixmapCache::clear();
 }
 
+// The reference, timed beside each start-up: the plain window built and shown. Each is closed
+// and the cache emptied after it, untimed, so that both start alike.
+void timePlainWindow(ReferenceTimer& plain)
+{
+    const WidgetCensus& census = realisticCensus();
+    std::unique_ptr<QMainWindow> window;
+    plain.run([&] {
+        window = buildPlainWindow(census);
+        window->show();
+        settleEvents();
+    });
+    window.reset();
+    forgetCachedPixmaps();
+}
+
 void startupWindow(benchmark::State& state)
 {
     const BenchFixture& fixture = sharedFixture(Realistic);
+    ReferenceTimer plain;
     for (auto _ : state) {
         auto opened = std::make_unique<OpenWindow>(fixture);
         state.PauseTiming();
@@ -45,23 +62,11 @@ void startupWindow(benchmark::State& state)
             state.SkipWithError(qPrintable(fault));
         opened.reset();
         forgetCachedPixmaps();
+        timePlainWindow(plain);
         state.ResumeTiming();
     }
-}
-
-void startupPlainWindow(benchmark::State& state)
-{
-    const WidgetCensus& census = realisticCensus();
-    for (auto _ : state) {
-        std::unique_ptr<QMainWindow> window = buildPlainWindow(census);
-        window->show();
-        settleEvents();
-        state.PauseTiming();
-        window.reset();
-        forgetCachedPixmaps();
-        state.ResumeTiming();
-    }
-    state.counters["widgets"] = double(census.shapes.size());
+    plain.report(state);
+    state.counters["widgets"] = double(realisticCensus().shapes.size());
 }
 
 // The window built and shown without its start-up: what is left is the start-up's own work.
@@ -69,6 +74,7 @@ void startupWindowWithoutFormLoad(benchmark::State& state)
 {
     const BenchFixture& fixture = sharedFixture(Realistic);
     FakeServices fakes;
+    ReferenceTimer plain;
     for (auto _ : state) {
         auto window = std::make_unique<ZuravAre_Loader>(fakes.services, fixture.programFolder());
         window->show();
@@ -76,31 +82,32 @@ void startupWindowWithoutFormLoad(benchmark::State& state)
         state.PauseTiming();
         window.reset();
         forgetCachedPixmaps();
+        timePlainWindow(plain);
         state.ResumeTiming();
     }
+    plain.report(state);
 }
 
-// Every key the start-up reads, each through ReadINI, which reads the file afresh.
+// The settings as the start-up reads them: the file once, every option key and the two
+// application keys read with it found in that one reading.
 void startupSettingsReads(benchmark::State& state)
 {
-    const QString settings = sharedFixture(Realistic).settingsFile();
+    const QString settingsPath = sharedFixture(Realistic).settingsFile();
     const QString section = QString::fromLatin1(SettingsFile::ReadSection);
-    const std::array applicationKeys{
-        ApplicationKeys::Term,    ApplicationKeys::FirstMapAtStartup, ApplicationKeys::AppPathCheck,
-        ApplicationKeys::AppPath, ApplicationKeys::AppNameAtStartup,  ApplicationKeys::AddCommands};
+    const std::array applicationKeys{ApplicationKeys::FirstMapAtStartup, ApplicationKeys::AppPathCheck};
     for (auto _ : state) {
+        const SettingsSnapshot settings(settingsPath);
         for (const ControlKey& key : controlKeys())
             benchmark::DoNotOptimize(
-                ReadINI(section, QLatin1String(key.readKey), QLatin1String(key.defaultValue), settings).size());
+                settings.read(section, QLatin1String(key.readKey), QLatin1String(key.defaultValue)).size());
         for (const ApplicationKey& key : applicationKeys)
             benchmark::DoNotOptimize(
-                ReadINI(section, QLatin1String(key.readKey), QLatin1String(key.defaultValue), settings).size());
+                settings.read(section, QLatin1String(key.readKey), QLatin1String(key.defaultValue)).size());
     }
     state.counters["reads"] = double(controlKeys().size() + applicationKeys.size());
 }
 
 BENCHMARK(startupWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(startupPlainWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(startupWindowWithoutFormLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(startupSettingsReads)->Unit(benchmark::kMillisecond);
 
@@ -109,24 +116,33 @@ BENCHMARK(startupSettingsReads)->Unit(benchmark::kMillisecond);
                  .workload = "settings file with every key, 32 bots, two name files of 500 names, 60-map cycle, "
                              "both readmes, 40 maps",
                  .subject = "startupWindow",
-                 .reference = "startupPlainWindow",
+                 .reference = besideReference("startupWindow"),
                  .referenceText = "plain QMainWindow with the same widgets (kind, place, visibility, caption), shown",
                  .limit = 1.5,
-                 .whyNotMet = "the window built and shown without any of its start-up already costs about twice the "
-                              "plain window (first breakdown row): its panels' layouts, editable combo boxes with "
-                              "their completers, fonts and pictures, none of which a plain window has. Form_Load "
-                              "then adds the rest: the two readme texts laid into their text boxes, the lists, the "
-                              "pictures decoded, the maps folder listed and the settings. The settings reads, each "
-                              "reading the file afresh as the program must, are a small share of it (second "
-                              "breakdown row), so reading the file once would not bring the start-up near the "
-                              "target either."}) &&
+                 .whyNotMet =
+                     "the plain window is the window's widgets alone, placed at fixed positions, empty and with "
+                     "no file read; the start-up is the program's own work on top of them, and it cannot all go. "
+                     "Counted with callgrind, about a quarter of the start-up's instructions are Form_Load, which "
+                     "the plain window does not have at all: the two readmes put into their text boxes (a "
+                     "text document block for each of their lines, about 40% of Form_Load), the settings into "
+                     "43 controls, the three pictures decoded, the maps folder listed and five list files read. "
+                     "The rest is the window built and shown (first breakdown row): the panels' layouts measure "
+                     "every caption, where the plain window measures nothing, and the first painting draws the "
+                     "roster's 32 lines, the class list, the pictures and the menus' captions, where the plain "
+                     "window's lists and menus are empty. That part alone takes most of the allowance, and "
+                     "Form_Load's work comes on top of it. Removed already, each found with the profiler: "
+                     "editable boxes building their drop-down list and completer before they are used, the tab "
+                     "and link captions laying out a rich text document, every control drawing its own button "
+                     "background because it had a palette of its own, the settings file read once per key, the "
+                     "pictures scaled at every paint, the roster measuring each of its lines, and the hidden "
+                     "lists attaching a model view they never show"}) &&
     registerRow({.what = "Start-up breakdown: the window built and shown, without Form_Load",
                  .workload = "as above",
                  .subject = "startupWindowWithoutFormLoad",
-                 .reference = "startupPlainWindow",
+                 .reference = besideReference("startupWindowWithoutFormLoad"),
                  .referenceText = "the plain window",
                  .limit = 0}) &&
-    registerRow({.what = "Start-up breakdown: Form_Load's settings reads (every key through ReadINI)",
+    registerRow({.what = "Start-up breakdown: Form_Load's settings reading (the file read once, every key found in it)",
                  .workload = "as above",
                  .subject = "startupSettingsReads",
                  .reference = "startupWindow",

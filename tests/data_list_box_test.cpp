@@ -10,6 +10,7 @@ private slots:
     void operations();
     void currentRowFollowsItsLine();
     void linesTakenIntoAnEmptyListAreShared();
+    void shownListShowsItsLines();
 };
 
 void DataListBoxTest::operations_data()
@@ -102,6 +103,21 @@ void DataListBoxTest::linesTakenIntoAnEmptyListAreShared()
     list.appendLines({"Dog"});
     QVERIFY(!list.lines().isSharedWith(names));
     QCOMPARE(names.size(), 3);
+}
+
+// A list that is shown, though the window never shows its own, shows every line it holds, and
+// the ones that come after.
+void DataListBoxTest::shownListShowsItsLines()
+{
+    DataListBox list;
+    list.setLines({"Able", "Baker"});
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(list.model());
+    QCOMPARE(list.model()->rowCount(), 2);
+    QCOMPARE(list.model()->index(1, 0).data().toString(), QStringLiteral("Baker"));
+    list.appendLines({"Charlie"});
+    QCOMPARE(list.model()->rowCount(), 3);
 }
 
 QTEST_MAIN(DataListBoxTest)

@@ -140,8 +140,8 @@ void Mod1Test::listOfLinesTakesTheFileInOneStep()
     DataListBox list;
     list.setLines({"kept"});
     const QStringList loaded = QStringList{"kept"} + saved.lines();
-    QSignalSpy resets(list.model(), &QAbstractItemModel::modelReset);
-    QSignalSpy insertions(list.model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy resets(list.linesModel(), &QAbstractItemModel::modelReset);
+    QSignalSpy insertions(list.linesModel(), &QAbstractItemModel::rowsInserted);
     QVERIFY(m_files->LoadListBox(&list, path("botdata.txt")));
     QCOMPARE(list.lines(), loaded);
     QCOMPARE(resets.size(), 1);

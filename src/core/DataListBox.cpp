@@ -5,7 +5,18 @@ DataListBox::DataListBox(QWidget* parent) : QListView(parent)
     // Every entry is one line of text: the list measures one, not thousands, when it lays out.
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setModel(&m_lines);
+}
+
+void DataListBox::showLines()
+{
+    if (model() != &m_lines)
+        setModel(&m_lines);
+}
+
+void DataListBox::showEvent(QShowEvent* event)
+{
+    showLines();
+    QListView::showEvent(event);
 }
 
 int DataListBox::count() const
@@ -63,10 +74,13 @@ void DataListBox::removeLine(int row)
 
 int DataListBox::currentRow() const
 {
-    return currentIndex().row();
+    return model() == &m_lines ? currentIndex().row() : -1;
 }
 
 void DataListBox::setCurrentRow(int row)
 {
+    if (row < 0 && model() != &m_lines)
+        return;
+    showLines();
     setCurrentIndex(m_lines.index(row));
 }

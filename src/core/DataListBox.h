@@ -27,10 +27,20 @@ public:
     // Removes the line at row; a row that is not in the list changes nothing.
     void removeLine(int row);
 
+    // The model that holds the lines, whether or not the view has taken it yet.
+    const QAbstractItemModel* linesModel() const { return &m_lines; }
+
     // The current line, -1 when there is none.
     int currentRow() const;
     void setCurrentRow(int row);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The view takes its lines as its model only once it needs them, to mark a current line or
+    // to be shown: a list that only holds lines does without the cost of a model's view.
+    void showLines();
+
     QStringListModel m_lines;
 };
