@@ -125,6 +125,7 @@ private slots:
     void choosingAnArmy_data();
     void choosingAnArmy();
     void axisAfterAlliesLosesTypedName();
+    void typedNameIsNotCompleted();
     void autoKeepsTypedNameInDisabledBox();
     void missingNamesFileIsReported();
     void choosingAClass_data();
@@ -216,6 +217,20 @@ void RosterWindowTest::axisAfterAlliesLosesTypedName()
     QCOMPARE(c.lstclass->item(0)->text(), QStringLiteral("Random Axis"));
     QCOMPARE(c.cboalliedname->currentText(), QString());
     QCOMPARE(comboItems(c.cboalliedname), (QStringList{"Hans", "Fritz"}));
+}
+
+// What the player types is the name: the box does not complete it from the names it offers.
+void RosterWindowTest::typedNameIsNotCompleted()
+{
+    MainControls& c = *m_roster->c;
+    click(c.optallies);
+    c.cboalliedname->setFocus();
+    QTest::keyClicks(c.cboalliedname, QStringLiteral("Ba"));
+    QCOMPARE(c.cboalliedname->currentText(), QStringLiteral("Ba"));
+
+    c.txtbotskill->setFocus();
+    QCOMPARE(c.cboalliedname->currentText(), QStringLiteral("Ba"));
+    QCOMPARE(comboItems(c.cboalliedname), (QStringList{"Able", "Baker", "Charlie Brown"}));
 }
 
 void RosterWindowTest::autoKeepsTypedNameInDisabledBox()
