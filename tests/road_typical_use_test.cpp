@@ -190,7 +190,7 @@ QStringList RoadTypicalUseTest::optionValues() const
     QStringList values;
     for (const ControlKey& key : controlKeys())
         values << QLatin1String(key.readKey) + QLatin1Char('=') +
-                      controlKeyValue(m_loader->window()->centralWidget(), key);
+                      OptionControls(m_loader->window()->centralWidget()).value(key);
     return values;
 }
 

@@ -176,7 +176,7 @@ QStringList snapshot(ZuravAre_Loader* window)
     const RunValues& v = window->values();
     QStringList state;
     for (const ControlKey& key : controlKeys())
-        state << QLatin1String(key.readKey) + QLatin1Char('=') + controlKeyValue(window->centralWidget(), key);
+        state << QLatin1String(key.readKey) + QLatin1Char('=') + OptionControls(window->centralWidget()).value(key);
     state << v.settingsFilePath << v.gameFolder << v.gameDataFolder << v.executableName << v.additionalCommands
           << v.startMap;
     for (const QListWidget* list : std::initializer_list<const QListWidget*>{c.lstbots, c.File1})
@@ -279,7 +279,7 @@ void StartupCloseTest::startupLoadsEverything()
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
     const Settings stored = m_installation->fullSettings();
     for (const ControlKey& key : controlKeys())
-        QCOMPARE(controlKeyValue(window->centralWidget(), key), valueOf(stored, QLatin1String(key.readKey)));
+        QCOMPARE(OptionControls(window->centralWidget()).value(key), valueOf(stored, QLatin1String(key.readKey)));
     QCOMPARE(c.txtmaxplayers->text(), QStringLiteral("16"));
     QCOMPARE(c.chkrank->checkState(), Qt::PartiallyChecked);
     QCOMPARE(c.chkfootsteps->checkState(), Qt::Unchecked);
@@ -375,7 +375,7 @@ void StartupCloseTest::sectionHeaderSpellings()
     auto window = loadedWindow();
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
     for (const ControlKey& key : controlKeys())
-        QCOMPARE(controlKeyValue(window->centralWidget(), key),
+        QCOMPARE(OptionControls(window->centralWidget()).value(key),
                  valueOf(m_installation->fullSettings(), QLatin1String(key.readKey)));
     window->close();
     // The close wrote into the one section there is.

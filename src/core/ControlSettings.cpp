@@ -11,13 +11,6 @@
 #include <limits>
 
 namespace {
-template <class Control> Control* controlOf(const QWidget* root, const ControlKey& key)
-{
-    auto* control = root->findChild<Control*>(QLatin1String(key.controlName));
-    Q_ASSERT_X(control, "controlOf", key.controlName);
-    return control;
-}
-
 bool setStoredState(ClassicCheckBox* box, const QString& stored)
 {
     const std::optional<long long> number = storedWholeNumber(stored);
@@ -26,36 +19,53 @@ bool setStoredState(ClassicCheckBox* box, const QString& stored)
 }
 } // namespace
 
-void readControlKey(QWidget* root, const ControlKey& key, const SettingsSnapshot& settings)
+OptionControls::OptionControls(const QWidget* root)
+{
+    // The first control of a name wins, as a search by name finds it.
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (!name.isEmpty() && !m_byName.contains(name))
+            m_byName.insert(name, widget);
+    }
+}
+
+template <class Control> Control* OptionControls::control(const ControlKey& key) const
+{
+    auto* control = qobject_cast<Control*>(m_byName.value(QLatin1String(key.controlName)));
+    Q_ASSERT_X(control, "OptionControls::control", key.controlName);
+    return control;
+}
+
+void OptionControls::read(const ControlKey& key, const SettingsSnapshot& settings) const
 {
     const QString defaultValue = QString::fromLatin1(key.defaultValue);
     const QString stored =
         settings.read(QString::fromLatin1(SettingsFile::ReadSection), QString::fromLatin1(key.readKey), defaultValue);
     switch (key.kind) {
     case ControlKind::CheckBox: {
-        auto* box = controlOf<ClassicCheckBox>(root, key);
+        auto* box = control<ClassicCheckBox>(key);
         if (!setStoredState(box, stored))
             setStoredState(box, defaultValue);
         break;
     }
     case ControlKind::TextBox:
-        controlOf<QLineEdit>(root, key)->setText(stored);
+        control<QLineEdit>(key)->setText(stored);
         break;
     case ControlKind::ComboBox:
-        controlOf<QComboBox>(root, key)->setEditText(stored);
+        control<QComboBox>(key)->setEditText(stored);
         break;
     }
 }
 
-QString controlKeyValue(const QWidget* root, const ControlKey& key)
+QString OptionControls::value(const ControlKey& key) const
 {
     switch (key.kind) {
     case ControlKind::CheckBox:
-        return QString::number(controlOf<ClassicCheckBox>(root, key)->value());
+        return QString::number(control<ClassicCheckBox>(key)->value());
     case ControlKind::TextBox:
-        return controlOf<QLineEdit>(root, key)->text();
+        return control<QLineEdit>(key)->text();
     case ControlKind::ComboBox:
-        return controlOf<QComboBox>(root, key)->currentText();
+        return control<QComboBox>(key)->currentText();
     }
     return QString();
 }

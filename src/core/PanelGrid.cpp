@@ -97,15 +97,29 @@ ClickableLabel* makeLinkCaption(const char* name, const QString& text, QWidget* 
     return link;
 }
 
+namespace {
+// The completer of a window's editable boxes: one for all of them, with nothing to complete from.
+QCompleter* noCompletion(QWidget* parent)
+{
+    const QString name = QStringLiteral("noCompletion");
+    QWidget* window = parent->window();
+    auto* completer = window->findChild<QCompleter*>(name, Qt::FindDirectChildrenOnly);
+    if (!completer) {
+        completer = new QCompleter(window);
+        completer->setObjectName(name);
+    }
+    return completer;
+}
+} // namespace
+
 QComboBox* makeEditableCombo(const char* name, QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->setObjectName(QLatin1String(name));
     // Typing completes nothing: what the user types is what the box holds. An edit line that
-    // comes with a completer of its own keeps it, so the box builds none over its items; this
-    // one has no items to complete from.
+    // comes with a completer of its own keeps it, so the box builds none over its items.
     auto* edit = new QLineEdit(box);
-    edit->setCompleter(new QCompleter(edit));
+    edit->setCompleter(noCompletion(parent));
     // Giving the box its edit line makes it editable without building its drop-down list
     // before the user first opens it.
     box->setLineEdit(edit);

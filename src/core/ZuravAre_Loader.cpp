@@ -104,9 +104,10 @@ void ZuravAre_Loader::Form_Load()
     loadPictures();
     // Nothing writes the settings from here to the path check: one reading serves every key.
     const SettingsSnapshot settings(m_values.settingsFilePath);
-    readControlKeys(settings, true);
+    const OptionControls options(centralWidget());
+    readControlKeys(options, settings, true);
     m_values.startMap = readApplicationKey(settings, ApplicationKeys::FirstMapAtStartup);
-    readControlKeys(settings, false);
+    readControlKeys(options, settings, false);
 
     // The game folder is valid when its maps folder exists.
     const QString pathCheck = readApplicationKey(settings, ApplicationKeys::AppPathCheck);
@@ -142,10 +143,11 @@ void ZuravAre_Loader::Form_Unload()
     m_unloaded = true;
 
     ProfileWrites writes;
+    const OptionControls options(centralWidget());
     const std::span<const ControlKey> keys = controlKeys();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (m_keyLoaded[i])
-            writes.append({QString::fromLatin1(keys[i].writeKey), controlKeyValue(centralWidget(), keys[i])});
+            writes.append({QString::fromLatin1(keys[i].writeKey), options.value(keys[i])});
     }
     if (!writes.isEmpty())
         WriteINIBatch(QString::fromLatin1(SettingsFile::WriteSection), writes, m_values.settingsFilePath);
@@ -189,13 +191,14 @@ QString ZuravAre_Loader::readApplicationKey(const SettingsSnapshot& settings, co
 }
 
 // The option keys up to the start map, or the ones after it.
-void ZuravAre_Loader::readControlKeys(const SettingsSnapshot& settings, bool beforeStartMap)
+void ZuravAre_Loader::readControlKeys(const OptionControls& options, const SettingsSnapshot& settings,
+                                      bool beforeStartMap)
 {
     const std::span<const ControlKey> keys = controlKeys();
     bool inPart = beforeStartMap;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (inPart) {
-            readControlKey(centralWidget(), keys[i], settings);
+            options.read(keys[i], settings);
             m_keyLoaded[i] = true;
         }
         if (QLatin1String(keys[i].readKey) == QLatin1String(LastKeyBeforeFirstMap))

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class OptionControls;
 class SettingsSnapshot;
 struct ApplicationKey;
 
@@ -51,7 +52,7 @@ private:
 
     QString readApplicationKey(const ApplicationKey& key) const;
     static QString readApplicationKey(const SettingsSnapshot& settings, const ApplicationKey& key);
-    void readControlKeys(const SettingsSnapshot& settings, bool beforeStartMap);
+    void readControlKeys(const OptionControls& options, const SettingsSnapshot& settings, bool beforeStartMap);
     void fillChoiceLists();
     void loadPictures();
     void loadRunValues();
