@@ -133,7 +133,8 @@ BENCHMARK(startupSettingsReads)->Unit(benchmark::kMillisecond);
                      "Form_Load's work comes on top of it. Removed already, each found with the profiler: "
                      "editable boxes building their drop-down list and completer before they are used, the tab "
                      "and link captions laying out a rich text document, every control drawing its own button "
-                     "background because it had a palette of its own, the settings file read once per key, the "
+                     "background because it had a palette of its own, the settings file read once per key and "
+                     "each option control looked for through the whole window, the "
                      "pictures scaled at every paint, the roster measuring each of its lines, and the hidden "
                      "lists attaching a model view they never show"}) &&
     registerRow({.what = "Start-up breakdown: the window built and shown, without Form_Load",
