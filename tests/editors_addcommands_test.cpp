@@ -75,16 +75,7 @@ void AddCommandsEditorTest::closing()
     QLineEdit* box = control<QLineEdit>(editor.get(), "txtcommands");
     box->setText(typed);
 
-    if (action == QLatin1String("OK"))
-        clickButton(editor.get(), "OKButton");
-    else if (action == QLatin1String("Cancel"))
-        clickButton(editor.get(), "CancelButton");
-    else if (action == QLatin1String("Enter"))
-        QTest::keyClick(box, Qt::Key_Return);
-    else if (action == QLatin1String("Escape"))
-        QTest::keyClick(box, Qt::Key_Escape);
-    else
-        editor->close();
+    endEditorBy(editor.get(), action, box);
 
     QVERIFY(!editor->isVisible());
     QCOMPARE(fixture.stored(QStringLiteral("AddCommands")), typed);

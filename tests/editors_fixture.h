@@ -76,6 +76,24 @@ inline void clickButton(QWidget* dialog, const char* buttonName)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// Ends an editor the way a test row names: "Save", "OK" or "Cancel" click that button, "Enter" and
+// "Escape" press that key in keyTarget, anything else closes the window from its close box.
+inline void endEditorBy(QWidget* editor, const QString& action, QWidget* keyTarget)
+{
+    if (action == QLatin1String("Save"))
+        clickButton(editor, "Command1");
+    else if (action == QLatin1String("OK"))
+        clickButton(editor, "OKButton");
+    else if (action == QLatin1String("Cancel"))
+        clickButton(editor, "CancelButton");
+    else if (action == QLatin1String("Enter"))
+        QTest::keyClick(keyTarget, Qt::Key_Return);
+    else if (action == QLatin1String("Escape"))
+        QTest::keyClick(keyTarget, Qt::Key_Escape);
+    else
+        editor->close();
+}
+
 // A child control by name; a missing one ends the test program with the name.
 template <typename Control> Control* control(QWidget* dialog, const char* name)
 {

@@ -206,18 +206,7 @@ void MapCycleEditorTest::closing()
     clickButton(editor.get(), "Command5"); // "c" becomes the start map
     QCOMPARE(itemTexts(cycle), (QStringList{"c", "old", "b"}));
 
-    if (action == QLatin1String("Save"))
-        clickButton(editor.get(), "Command1");
-    else if (action == QLatin1String("OK"))
-        clickButton(editor.get(), "OKButton");
-    else if (action == QLatin1String("Cancel"))
-        clickButton(editor.get(), "CancelButton");
-    else if (action == QLatin1String("Enter"))
-        QTest::keyClick(cycle, Qt::Key_Return);
-    else if (action == QLatin1String("Escape"))
-        QTest::keyClick(cycle, Qt::Key_Escape);
-    else
-        editor->close();
+    endEditorBy(editor.get(), action, cycle);
 
     QCOMPARE(editor->isVisible(), staysOpen);
     QCOMPARE(itemTexts(cycle), (QStringList{"c", "old", "b"}));

@@ -109,16 +109,7 @@ void MotdEditorTest::closing()
     QPlainTextEdit* box = control<QPlainTextEdit>(editor.get(), "txtmotd");
     box->setPlainText(QStringLiteral("new\nlines"));
 
-    if (action == QLatin1String("Save"))
-        clickButton(editor.get(), "Command1");
-    else if (action == QLatin1String("OK"))
-        clickButton(editor.get(), "OKButton");
-    else if (action == QLatin1String("Cancel"))
-        clickButton(editor.get(), "CancelButton");
-    else if (action == QLatin1String("Escape"))
-        QTest::keyClick(box, Qt::Key_Escape);
-    else
-        editor->close();
+    endEditorBy(editor.get(), action, box);
 
     QCOMPARE(editor->isVisible(), staysOpen);
     QCOMPARE(fixture.gameFile(QStringLiteral("dod/motd.txt")),

@@ -32,11 +32,6 @@ void ClickableLabel::focusInEvent(QFocusEvent* event)
     QWidget::focusInEvent(event);
 }
 
-void ClickableLabel::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-}
-
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
