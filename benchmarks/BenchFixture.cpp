@@ -18,7 +18,6 @@ QByteArray crlfLines(const QStringList& lines)
     return bytes;
 }
 
-// A plausible stored value for every option key, check boxes mixed, texts as a user types them.
 QByteArray settingsText(const QString& gameFolder)
 {
     QStringList lines{QStringLiteral("[Zuravare]"),
@@ -26,24 +25,11 @@ QByteArray settingsText(const QString& gameFolder)
                       QStringLiteral("AppPath=") + gameFolder,
                       QStringLiteral("AppName=hl.exe"),
                       QStringLiteral("AddCommands=+sv_lan 1 +maxplayers 32"),
-                      QStringLiteral("FirstMap=dod_anzio")};
-    int checkBoxes = 0;
-    for (const ControlKey& key : controlKeys()) {
-        QString value;
-        switch (key.kind) {
-        case ControlKind::CheckBox:
-            value = QString::number(checkBoxes++ % 2);
-            break;
-        case ControlKind::ComboBox:
-            value = QLatin1String(key.controlName) == QLatin1String("cbofall") ? QStringLiteral("Realistic")
-                                                                               : QStringLiteral("2");
-            break;
-        case ControlKind::TextBox:
-            value = QStringLiteral("15");
-            break;
-        }
-        lines.append(QLatin1String(key.writeKey) + QLatin1Char('=') + value);
-    }
+                      QStringLiteral("FirstMap=") + QLatin1String(StoredStartMap)};
+    const std::span<const ControlKey> keys = controlKeys();
+    const QStringList values = storedControlValues();
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        lines.append(QLatin1String(keys[i].writeKey) + QLatin1Char('=') + values[qsizetype(i)]);
     return crlfLines(lines);
 }
 
@@ -70,6 +56,28 @@ QByteArray readmeText(const QString& title)
     return crlfLines(lines);
 }
 } // namespace
+
+// A plausible stored value for every option key, check boxes mixed, texts as a user types them.
+QStringList storedControlValues()
+{
+    QStringList values;
+    int checkBoxes = 0;
+    for (const ControlKey& key : controlKeys()) {
+        switch (key.kind) {
+        case ControlKind::CheckBox:
+            values.append(QString::number(checkBoxes++ % 2));
+            break;
+        case ControlKind::ComboBox:
+            values.append(QLatin1String(key.controlName) == QLatin1String("cbofall") ? QStringLiteral("Realistic")
+                                                                                     : QStringLiteral("2"));
+            break;
+        case ControlKind::TextBox:
+            values.append(QStringLiteral("15"));
+            break;
+        }
+    }
+    return values;
+}
 
 void writeFixtureFile(const QString& path, const QByteArray& bytes)
 {

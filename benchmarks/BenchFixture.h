@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <compare>
 
@@ -40,6 +41,11 @@ private:
 
     QString m_root;
 };
+
+// What the fixture's settings file holds: the value of each option key, in the order of
+// controlKeys(), and the start map.
+QStringList storedControlValues();
+inline constexpr char StoredStartMap[] = "dod_anzio";
 
 // Writes bytes to a file, making its folder first; aborts the run when it cannot.
 void writeFixtureFile(const QString& path, const QByteArray& bytes);

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 void saveOnce(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
@@ -22,4 +24,10 @@ QByteArray fileBytes(const QString& path)
         std::abort();
     }
     return file.readAll();
+}
+
+ino_t fileInode(const QString& path)
+{
+    struct stat info {};
+    return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }

@@ -57,11 +57,36 @@ bool wroteTheRoster(const ApplyBench& bench)
            lines[lines.size() - 2].startsWith("addbot ");
 }
 
+// Tells whether an apply since the last call replaced bot.cfg with the bytes of the first, as an
+// apply of an unchanged roster does; a file left as it was does not count.
+class RewriteCheck {
+public:
+    explicit RewriteCheck(const ApplyBench& bench)
+        : m_path(bench.fixture.botConfigFile()), m_bytes(fileBytes(m_path)), m_inode(fileInode(m_path))
+    {
+    }
+
+    const QByteArray& bytes() const { return m_bytes; }
+
+    bool rewroteTheSameBytes()
+    {
+        const ino_t inode = fileInode(m_path);
+        const bool replaced = inode != 0 && inode != m_inode;
+        m_inode = inode;
+        return replaced && fileBytes(m_path) == m_bytes;
+    }
+
+private:
+    QString m_path;
+    QByteArray m_bytes;
+    ino_t m_inode;
+};
+
 void applyConfig(benchmark::State& state, int bots)
 {
     const ApplyBench bench = applyBench(bots);
     applyOnce(bench);
-    const QByteArray written = fileBytes(bench.fixture.botConfigFile());
+    RewriteCheck rewrite(bench);
     const QTemporaryDir referenceFolder;
     ReferenceTimer sameBytes;
     FakeMessageService& messages = bench.opened.fakes.messages;
@@ -69,7 +94,12 @@ void applyConfig(benchmark::State& state, int bots)
         messages.answerNext(MessageAnswer::Yes);
         bench.apply.Command4_Click();
         state.PauseTiming();
-        sameBytes.run([&] { saveOnce(referenceFolder.filePath(QStringLiteral("bot.cfg")), written); });
+        const bool rewrote = rewrite.rewroteTheSameBytes();
+        sameBytes.run([&] { saveOnce(referenceFolder.filePath(QStringLiteral("bot.cfg")), rewrite.bytes()); });
+        if (!rewrote) {
+            state.SkipWithError("Apply Config did not rewrite bot.cfg");
+            break;
+        }
         state.ResumeTiming();
     }
     sameBytes.report(state);
@@ -98,6 +128,8 @@ void applyConfigListWork(benchmark::State& state, int bots)
         state.ResumeTiming();
     }
     sameBytes.report(state);
+    if (output.lines() != controls.lstfileoutput->lines())
+        state.SkipWithError("the output list did not get every option line and every data line");
 }
 
 // Apply Config at 10,000 bots, with Apply Config at 5,000 bots timed beside it.
@@ -105,6 +137,10 @@ void applyConfigGrowth(benchmark::State& state)
 {
     const ApplyBench large = applyBench(LargeRoster);
     const ApplyBench half = applyBench(MiddleRoster);
+    applyOnce(large);
+    applyOnce(half);
+    RewriteCheck largeRewrite(large);
+    RewriteCheck halfRewrite(half);
     ReferenceTimer halfRoster;
     for (auto _ : state) {
         large.opened.fakes.messages.answerNext(MessageAnswer::Yes);
@@ -112,10 +148,17 @@ void applyConfigGrowth(benchmark::State& state)
         state.PauseTiming();
         half.opened.fakes.messages.answerNext(MessageAnswer::Yes);
         halfRoster.run([&half] { half.apply.Command4_Click(); });
+        const bool largeRewrote = largeRewrite.rewroteTheSameBytes();
+        if (!halfRewrite.rewroteTheSameBytes() || !largeRewrote) {
+            state.SkipWithError("Apply Config did not rewrite bot.cfg");
+            break;
+        }
         state.ResumeTiming();
     }
     halfRoster.report(state);
-    if (!wroteTheRoster(large) || !wroteTheRoster(half))
+    if (large.opened.fakes.messages.shown().size() != qsizetype(state.iterations()) ||
+        half.opened.fakes.messages.shown().size() != qsizetype(state.iterations()) || !wroteTheRoster(large) ||
+        !wroteTheRoster(half))
         state.SkipWithError("Apply Config did not write bot.cfg");
     large.opened.fakes.messages.clear();
     half.opened.fakes.messages.clear();

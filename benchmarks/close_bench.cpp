@@ -13,9 +13,41 @@ namespace {
 const FixtureSizes Realistic;
 constexpr int Iterations = 60;
 
+QStringList closeStepPaths(const BenchFixture& fixture)
+{
+    return {fixture.settingsFile(), fixture.botsFile(), fixture.botDataFile()};
+}
+
 QList<QByteArray> closeStepFiles(const BenchFixture& fixture)
 {
-    return {fileBytes(fixture.settingsFile()), fileBytes(fixture.botsFile()), fileBytes(fixture.botDataFile())};
+    QList<QByteArray> files;
+    for (const QString& path : closeStepPaths(fixture))
+        files.append(fileBytes(path));
+    return files;
+}
+
+QList<ino_t> closeStepInodes(const BenchFixture& fixture)
+{
+    QList<ino_t> inodes;
+    for (const QString& path : closeStepPaths(fixture))
+        inodes.append(fileInode(path));
+    return inodes;
+}
+
+// Why a close step did not rewrite each of its files with what the start-up read, or nothing.
+const char* closeStepFault(const BenchFixture& fixture, const QList<ino_t>& inodesBefore,
+                           const QList<QByteArray>& bytesBefore, const OpenWindow& opened)
+{
+    if (!opened.fakes.messages.shown().isEmpty())
+        return "the close step showed a message";
+    const QList<ino_t> inodesAfter = closeStepInodes(fixture);
+    for (int i = 0; i < inodesAfter.size(); ++i) {
+        if (inodesAfter[i] == 0 || inodesAfter[i] == inodesBefore[i])
+            return "the close step did not rewrite every file";
+    }
+    if (closeStepFiles(fixture) != bytesBefore)
+        return "the close step did not write back what the start-up read";
+    return nullptr;
 }
 
 // Each close writes back what its start-up read, so the fixture stays as it was for the others.
@@ -28,16 +60,20 @@ void closeStep(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto opened = std::make_unique<OpenWindow>(fixture);
+        const QList<ino_t> inodes = closeStepInodes(fixture);
         state.ResumeTiming();
         opened->window->Form_Unload();
         state.PauseTiming();
-        if (closeStepFiles(fixture) != before || !opened->fakes.messages.shown().isEmpty())
-            state.SkipWithError("the close step did not write back what the start-up read");
+        const char* fault = closeStepFault(fixture, inodes, before, *opened);
         opened.reset();
         sameBytes.run([&] {
             for (int i = 0; i < before.size(); ++i)
                 saveOnce(referenceFolder.filePath(QString::number(i)), before[i]);
         });
+        if (fault) {
+            state.SkipWithError(fault);
+            break;
+        }
         state.ResumeTiming();
     }
     sameBytes.report(state);

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -31,10 +32,13 @@ void mapCycleOpening(benchmark::State& state)
         editor->show();
         settleEvents();
         state.PauseTiming();
-        if (listNamed(editor.get(), "FileMaps")->count() != BigMapCycle.installedMaps ||
-            listNamed(editor.get(), "lstmaps")->count() != BigMapCycle.cycleMaps + 1)
-            state.SkipWithError("the editor did not list every map and the whole cycle");
+        const bool listed = listNamed(editor.get(), "FileMaps")->count() == BigMapCycle.installedMaps &&
+                            listNamed(editor.get(), "lstmaps")->count() == BigMapCycle.cycleMaps + 1;
         editor.reset();
+        if (!listed) {
+            state.SkipWithError("the editor did not list every map and the whole cycle");
+            break;
+        }
         state.ResumeTiming();
     }
 }
@@ -42,11 +46,19 @@ void mapCycleOpening(benchmark::State& state)
 void mapCycleOpeningReference(benchmark::State& state)
 {
     const BenchFixture& fixture = sharedFixture(BigMapCycle);
+    // The sizes of the last listing and reading, for the check after the loop; the list and the
+    // bytes themselves go at the end of each iteration, as the editor's do when it closes.
+    qsizetype listed = 0;
+    qsizetype read = 0;
     for (auto _ : state) {
         const QStringList maps =
             QDir(fixture.mapsFolder()).entryList({QStringLiteral("*.bsp")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-        benchmark::DoNotOptimize(maps.size() + fileBytes(fixture.mapCycleFile()).size());
+        listed = maps.size();
+        read = fileBytes(fixture.mapCycleFile()).size();
+        benchmark::DoNotOptimize(listed + read);
     }
+    if (listed != BigMapCycle.installedMaps || read == 0 || read != QFileInfo(fixture.mapCycleFile()).size())
+        state.SkipWithError("the reference did not list every map and read the whole cycle");
 }
 
 // The map cycle editor opened and shown on a maps folder, pressing its buttons.
@@ -60,6 +72,7 @@ public:
 
     void clear() { press("Command4"); }
     void addAll() { press("Command8"); }
+    bool holdsNoMap() const { return listNamed(&m_editor, "lstmaps")->count() == 0; }
     bool holdsEveryMap() const { return listNamed(&m_editor, "lstmaps")->count() == m_maps; }
 
 private:
@@ -83,16 +96,20 @@ void addAllGrowth(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         large.clear();
+        const bool largeCleared = large.holdsNoMap();
         state.ResumeTiming();
         large.addAll();
         state.PauseTiming();
         half.clear();
+        const bool halfCleared = half.holdsNoMap();
         halfFolder.run([&half] { half.addAll(); });
+        if (!largeCleared || !halfCleared || !large.holdsEveryMap() || !half.holdsEveryMap()) {
+            state.SkipWithError("Add All did not add every map to an empty cycle");
+            break;
+        }
         state.ResumeTiming();
     }
     halfFolder.report(state);
-    if (!large.holdsEveryMap() || !half.holdsEveryMap())
-        state.SkipWithError("Add All did not add every map");
 }
 
 BENCHMARK(mapCycleOpening)->Unit(benchmark::kMillisecond);

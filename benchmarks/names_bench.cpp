@@ -49,8 +49,10 @@ void namesIntoNameBox(benchmark::State& state)
         selection.optallies_Click();
         settleEvents();
         state.PauseTiming();
-        if (nameBox->count() != ManyNames.namesPerFile || !timeSplit(split))
+        if (nameBox->count() != ManyNames.namesPerFile || !timeSplit(split)) {
             state.SkipWithError("the name box or the reference did not get every name");
+            break;
+        }
         state.ResumeTiming();
     }
     split.report(state);
@@ -70,8 +72,10 @@ void namesIntoPool(benchmark::State& state)
         opened.window->context().files.LoadListBox(pool, file);
         settleEvents();
         state.PauseTiming();
-        if (pool->count() != ManyNames.namesPerFile || !timeSplit(split))
+        if (pool->count() != ManyNames.namesPerFile || !timeSplit(split)) {
             state.SkipWithError("the pool or the reference did not get every name");
+            break;
+        }
         state.ResumeTiming();
     }
     split.report(state);

@@ -13,7 +13,9 @@
 
 #include <QPixmapCache>
 
+#include <algorithm>
 #include <array>
+#include <map>
 
 namespace {
 const FixtureSizes Realistic;
@@ -35,9 +37,39 @@ void forgetCachedPixmaps()
     QPixmapCache::clear();
 }
 
+// How many widgets of each kind a census lists.
+std::map<QByteArray, qsizetype> widgetKinds(const WidgetCensus& census)
+{
+    std::map<QByteArray, qsizetype> kinds;
+    for (const WidgetShape& shape : census.shapes)
+        ++kinds[shape.kind];
+    return kinds;
+}
+
+// Whether the program's window is shown with the same widgets as once it has started.
+bool shownWithEveryControl(const QMainWindow& window)
+{
+    return window.isVisible() && widgetKinds(takeWidgetCensus(&window)) == widgetKinds(realisticCensus());
+}
+
+// Whether the plain window is shown with every widget of the census: at least as many of each
+// kind, as Qt may add an inner widget of its own (its menu bar holds one more than the program's).
+bool shownWithEveryCensusWidget(const QMainWindow& window)
+{
+    if (!window.isVisible())
+        return false;
+    std::map<QByteArray, qsizetype> missing = widgetKinds(realisticCensus());
+    for (const auto& [kind, count] : widgetKinds(takeWidgetCensus(&window)))
+        missing[kind] -= count;
+    return std::all_of(missing.begin(), missing.end(), [](const auto& kind) { return kind.second <= 0; });
+}
+
+const char* const PlainWindowFault = "the plain window was not shown with every widget";
+
 // The reference, timed beside each start-up: the plain window built and shown. Each is closed
-// and the cache emptied after it, untimed, so that both start alike.
-void timePlainWindow(ReferenceTimer& plain)
+// and the cache emptied after it, untimed, so that both start alike. False when the plain
+// window was not shown with every widget of the census.
+bool timePlainWindow(ReferenceTimer& plain)
 {
     const WidgetCensus& census = realisticCensus();
     std::unique_ptr<QMainWindow> window;
@@ -46,8 +78,10 @@ void timePlainWindow(ReferenceTimer& plain)
         window->show();
         settleEvents();
     });
+    const bool built = shownWithEveryCensusWidget(*window);
     window.reset();
     forgetCachedPixmaps();
+    return built;
 }
 
 void startupWindow(benchmark::State& state)
@@ -57,12 +91,15 @@ void startupWindow(benchmark::State& state)
     for (auto _ : state) {
         auto opened = std::make_unique<OpenWindow>(fixture);
         state.PauseTiming();
-        const QString fault = opened->startUpFault(Realistic);
-        if (!fault.isEmpty())
-            state.SkipWithError(qPrintable(fault));
+        QString fault = opened->startUpFault(Realistic);
         opened.reset();
         forgetCachedPixmaps();
-        timePlainWindow(plain);
+        if (!timePlainWindow(plain) && fault.isEmpty())
+            fault = PlainWindowFault;
+        if (!fault.isEmpty()) {
+            state.SkipWithError(qPrintable(fault));
+            break;
+        }
         state.ResumeTiming();
     }
     plain.report(state);
@@ -80,9 +117,17 @@ void startupWindowWithoutFormLoad(benchmark::State& state)
         window->show();
         settleEvents();
         state.PauseTiming();
+        const char* fault = nullptr;
+        if (!shownWithEveryControl(*window) || !fakes.messages.shown().isEmpty())
+            fault = "the window was not shown with every control, or it showed a message";
         window.reset();
         forgetCachedPixmaps();
-        timePlainWindow(plain);
+        if (!timePlainWindow(plain) && !fault)
+            fault = PlainWindowFault;
+        if (fault) {
+            state.SkipWithError(fault);
+            break;
+        }
         state.ResumeTiming();
     }
     plain.report(state);
@@ -92,19 +137,33 @@ void startupWindowWithoutFormLoad(benchmark::State& state)
 // application keys read with it found in that one reading.
 void startupSettingsReads(benchmark::State& state)
 {
-    const QString settingsPath = sharedFixture(Realistic).settingsFile();
+    const BenchFixture& fixture = sharedFixture(Realistic);
+    const QString settingsPath = fixture.settingsFile();
     const QString section = QString::fromLatin1(SettingsFile::ReadSection);
     const std::array applicationKeys{ApplicationKeys::FirstMapAtStartup, ApplicationKeys::AppPathCheck};
-    for (auto _ : state) {
+    const auto readEveryKey = [&](const auto& use) {
         const SettingsSnapshot settings(settingsPath);
         for (const ControlKey& key : controlKeys())
-            benchmark::DoNotOptimize(
-                settings.read(section, QLatin1String(key.readKey), QLatin1String(key.defaultValue)).size());
+            use(settings.read(section, QLatin1String(key.readKey), QLatin1String(key.defaultValue)));
         for (const ApplicationKey& key : applicationKeys)
-            benchmark::DoNotOptimize(
-                settings.read(section, QLatin1String(key.readKey), QLatin1String(key.defaultValue)).size());
-    }
+            use(settings.read(section, QLatin1String(key.readKey), QLatin1String(key.defaultValue)));
+    };
+    // The length of every value read: the values themselves go as soon as they are read, as the
+    // start-up's do once they are in their controls.
+    qsizetype readLength = 0;
+    for (auto _ : state)
+        readEveryKey([&readLength](const QString& value) { readLength += value.size(); });
+    benchmark::DoNotOptimize(readLength);
     state.counters["reads"] = double(controlKeys().size() + applicationKeys.size());
+
+    // Every reading found what the fixture's settings file holds: the same reading once more
+    // finds each value, and the timed ones found values of the same lengths.
+    QStringList stored = storedControlValues();
+    stored << QString::fromLatin1(StoredStartMap) << fixture.gameFolder();
+    QStringList found;
+    readEveryKey([&found](const QString& value) { found.append(value); });
+    if (found != stored || readLength != stored.join(QString()).size() * state.iterations())
+        state.SkipWithError("the reads did not find the values the settings file holds");
 }
 
 BENCHMARK(startupWindow)->Unit(benchmark::kMillisecond);

@@ -54,6 +54,52 @@ const QByteArray DefaultFile = "# Zuravare config file\r\n"
                                "#Turn blood off, change bloodmode 0  to bloodmode 2 for more blood\r\n"
                                "bloodmode 0\r\n";
 
+// Every text and combo box with a value of its own, each written where its row shows it.
+void setDistinctTexts(MainControls& c)
+{
+    const QList<std::pair<QLineEdit*, const char*>> texts{
+        {c.txttimelimit, "31"},     {c.txtrespawntime, "7"},    {c.txtfraglimit, "52"},   {c.txtmaxteamkills, "4"},
+        {c.txtpassword, "pw"},      {c.txtmaxbots, "12"},       {c.txtminbots, "5"},      {c.txtmaxbodies, "9"},
+        {c.txtmaxreaction, "0.35"}, {c.txtminreaction, "0.15"}, {c.txtlearnrate, "0.55"}, {c.txtdangerfactor, "0.65"},
+        {c.txtscorefactor, "0.75"}, {c.txtcyclefreq, "0.12"},   {c.txtthrowgrenade, "45"}};
+    for (const auto& [box, text] : texts)
+        box->setText(QLatin1String(text));
+    c.cbobloodmode->setEditText("2");
+    c.cboghostmode->setEditText("3");
+}
+
+// The bot option rows of every apply after setDistinctTexts().
+const QStringList DistinctNumberRows{"max_reaction 0.35", "min_reaction 0.15", "learnrate 0.55",  "dangerfactor 0.65",
+                                     "scorefactor 0.75",  "cyclefreq 0.12",    "throw_grenade 45"};
+
+// Each check box's state in the four rows of applyWritesEveryRowFromItsOwnControl, one digit a
+// row. No two boxes share a pattern. The first six, whose rows write their state, are clear or
+// greyed, and greyed in some row; the others, which only add or drop rows, are clear or ticked.
+// So a row that reads another row's box comes out different in at least one of the four.
+const QList<std::pair<ClassicCheckBox * MainControls::*, const char*>> BoxStates{
+    {&MainControls::chkff, "2002"},
+    {&MainControls::chkfootsteps, "0200"},
+    {&MainControls::chkdeathmsg, "0022"},
+    {&MainControls::chkflash, "2200"},
+    {&MainControls::chkautocross, "2020"},
+    {&MainControls::chkteamlimit, "0202"},
+    {&MainControls::chkcutscenes, "1000"},
+    {&MainControls::chkclanmode, "0100"},
+    {&MainControls::chkdserver, "0010"},
+    {&MainControls::chksecure, "0001"},
+    {&MainControls::chkbotsdontshoot, "1100"},
+    {&MainControls::chkobserver, "1010"},
+    {&MainControls::chkrobotmode, "1001"},
+    {&MainControls::chkrank, "0110"},
+    {&MainControls::chkgunmode, "0101"},
+    {&MainControls::chkpistolonly, "0011"},
+    {&MainControls::chkknifeonly, "1110"},
+    {&MainControls::chkgrenadeonly, "1101"},
+    {&MainControls::chkformsquads, "1011"},
+    {&MainControls::chkbotchat, "0111"},
+    {&MainControls::chkfriendlyfiremode, "1111"},
+};
+
 template <typename Subsystem> Subsystem* installUnlessPresent(ZuravAre_Loader& window)
 {
     if (auto* present = window.findChild<Subsystem*>())
@@ -116,6 +162,8 @@ private slots:
 
     void applyWritesTheFile_data();
     void applyWritesTheFile();
+    void applyWritesEveryRowFromItsOwnControl_data();
+    void applyWritesEveryRowFromItsOwnControl();
     void applyAsksFirst();
     void applyTwiceGivesTheSameFile();
     void answeringNoChangesNothing_data();
@@ -185,6 +233,126 @@ void ConfigBotCfgTest::applyWritesTheFile()
     QCOMPARE(readBytes(m_loader->botCfg()), file);
     QCOMPARE(fileBytes(m_loader->c->lstfileoutput->lines()), file);
     QCOMPARE(m_loader->fakes.messages.texts(), QStringList{"This will Over-Write Bot.cfg Continue?"});
+}
+
+void ConfigBotCfgTest::applyWritesEveryRowFromItsOwnControl_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("fallDamage");
+    QTest::addColumn<QByteArray>("optionRows"); // the rows before DistinctNumberRows
+
+    QTest::newRow("cut scenes") << 0 << "Realistic"
+                                << QByteArray("mp_falldamage 1\r\n"
+                                              "mp_friendlyfire 2\r\n"
+                                              "mp_footsteps 0\r\n"
+                                              "mp_deathmsg 0\r\n"
+                                              "mp_flashlight 2\r\n"
+                                              "mp_autocrosshair 2\r\n"
+                                              "mp_teamlimit 0\r\n"
+                                              "mp_timelimit 31\r\n"
+                                              "cl_cutscenes \"1\"\r\n"
+                                              "mp_clan_showcutscenes \"1\"\r\n"
+                                              "mp_fraglimit 52\r\n"
+                                              "mp_tkpenalty 4\r\n"
+                                              "bloodmode 2\r\n"
+                                              "maxbodies 9\r\n"
+                                              "ghostmode 3\r\n"
+                                              "botdontshoot 1\r\n"
+                                              "observer 1\r\n"
+                                              "robotmode 1\r\n"
+                                              "knifeonly 1\r\n"
+                                              "grenadeonly 1\r\n"
+                                              "formsquad 1\r\n"
+                                              "friendlyfiremode 1\r\n");
+    QTest::newRow("clan play") << 1 << "Normal"
+                               << QByteArray("mp_falldamage 0\r\n"
+                                             "mp_friendlyfire 0\r\n"
+                                             "mp_footsteps 2\r\n"
+                                             "mp_deathmsg 0\r\n"
+                                             "mp_flashlight 2\r\n"
+                                             "mp_autocrosshair 0\r\n"
+                                             "mp_teamlimit 2\r\n"
+                                             "mp_timelimit 31\r\n"
+                                             "mp_clan_match 1\r\n"
+                                             "mp_clan_respawntime 7\r\n"
+                                             "mp_fraglimit 52\r\n"
+                                             "mp_tkpenalty 4\r\n"
+                                             "bloodmode 2\r\n"
+                                             "maxbodies 9\r\n"
+                                             "ghostmode 3\r\n"
+                                             "botdontshoot 1\r\n"
+                                             "rank 1\r\n"
+                                             "gunmode 1\r\n"
+                                             "knifeonly 1\r\n"
+                                             "grenadeonly 1\r\n"
+                                             "botchat 1\r\n"
+                                             "friendlyfiremode 1\r\n");
+    QTest::newRow("dedicated server") << 2 << "Realistic"
+                                      << QByteArray("mp_falldamage 1\r\n"
+                                                    "mp_friendlyfire 0\r\n"
+                                                    "mp_footsteps 0\r\n"
+                                                    "mp_deathmsg 2\r\n"
+                                                    "mp_flashlight 0\r\n"
+                                                    "mp_autocrosshair 2\r\n"
+                                                    "mp_teamlimit 0\r\n"
+                                                    "mp_timelimit 31\r\n"
+                                                    "mp_fraglimit 52\r\n"
+                                                    "mp_tkpenalty 4\r\n"
+                                                    "max_bots 12\r\n"
+                                                    "min_bots 5\r\n"
+                                                    "bloodmode 2\r\n"
+                                                    "maxbodies 9\r\n"
+                                                    "ghostmode 3\r\n"
+                                                    "observer 1\r\n"
+                                                    "rank 1\r\n"
+                                                    "pistolonly 1\r\n"
+                                                    "knifeonly 1\r\n"
+                                                    "formsquad 1\r\n"
+                                                    "botchat 1\r\n"
+                                                    "friendlyfiremode 1\r\n");
+    QTest::newRow("secure server") << 3 << "Normal"
+                                   << QByteArray("mp_falldamage 0\r\n"
+                                                 "mp_friendlyfire 2\r\n"
+                                                 "mp_footsteps 0\r\n"
+                                                 "mp_deathmsg 2\r\n"
+                                                 "mp_flashlight 0\r\n"
+                                                 "mp_autocrosshair 0\r\n"
+                                                 "mp_teamlimit 2\r\n"
+                                                 "mp_timelimit 31\r\n"
+                                                 "mp_fraglimit 52\r\n"
+                                                 "mp_tkpenalty 4\r\n"
+                                                 "select_password pw\r\n"
+                                                 "bloodmode 2\r\n"
+                                                 "maxbodies 9\r\n"
+                                                 "ghostmode 3\r\n"
+                                                 "robotmode 1\r\n"
+                                                 "gunmode 1\r\n"
+                                                 "pistolonly 1\r\n"
+                                                 "grenadeonly 1\r\n"
+                                                 "formsquad 1\r\n"
+                                                 "botchat 1\r\n"
+                                                 "friendlyfiremode 1\r\n");
+}
+
+// Every control holds a value no other one holds, so each row of the file shows which control
+// it was read from.
+void ConfigBotCfgTest::applyWritesEveryRowFromItsOwnControl()
+{
+    QFETCH(int, row);
+    QFETCH(QString, fallDamage);
+    QFETCH(QByteArray, optionRows);
+    MainControls& c = *m_loader->c;
+    setDistinctTexts(c);
+    c.cbofall->setEditText(fallDamage);
+    for (const auto& [box, states] : BoxStates)
+        (c.*box)->setValue(states[row] - '0');
+
+    m_loader->apply();
+
+    const QByteArray expected = optionRows + fileBytes(DistinctNumberRows + Roster);
+    const auto lines = [](const QByteArray& file) { return QString::fromLatin1(file).split(QStringLiteral("\r\n")); };
+    QCOMPARE(lines(readBytes(m_loader->botCfg())), lines(expected));
+    QCOMPARE(fileBytes(c.lstfileoutput->lines()), expected);
 }
 
 void ConfigBotCfgTest::applyAsksFirst()

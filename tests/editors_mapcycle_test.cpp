@@ -157,12 +157,20 @@ void MapCycleEditorTest::randomizeUsesOneDraw()
     fixture.storeGameFolder();
     fixture.values.startMap = QStringLiteral("A");
     fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "B\r\nC\r\nD\r\n");
-    fixture.fakes.random.setNumbers({0.5f}); // 3 x 0.5 = 1.5, so every entry goes to position 2
+    // Each click takes the next number; the position is the last index, 3, times the number,
+    // rounded. A draw for every entry, or the count of entries as the factor, ends elsewhere.
+    fixture.fakes.random.setNumbers({0.5f, 0.4f, 0.9f, 0.1f});
     auto editor = openEditor<frmmapcycle>(fixture);
+    QListWidget* cycle = control<QListWidget>(editor.get(), "lstmaps");
 
-    clickButton(editor.get(), "Command7");
-
-    QCOMPARE(itemTexts(control<QListWidget>(editor.get(), "lstmaps")), (QStringList{"B", "A", "D", "C"}));
+    clickButton(editor.get(), "Command7"); // 1.5 gives position 2
+    QCOMPARE(itemTexts(cycle), (QStringList{"B", "A", "D", "C"}));
+    clickButton(editor.get(), "Command7"); // 1.2 gives position 1, where 4 x 0.4 would give 2
+    QCOMPARE(itemTexts(cycle), (QStringList{"A", "C", "D", "B"}));
+    clickButton(editor.get(), "Command7"); // 2.7 gives position 3, where 4 x 0.9 would be past the end
+    QCOMPARE(itemTexts(cycle), (QStringList{"C", "B", "D", "A"}));
+    clickButton(editor.get(), "Command7"); // 0.3 gives position 0, which reverses the list
+    QCOMPARE(itemTexts(cycle), (QStringList{"A", "D", "B", "C"}));
 }
 
 void MapCycleEditorTest::closing_data()

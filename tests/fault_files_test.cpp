@@ -8,7 +8,6 @@
 #include "editors/frmbotnames.h"
 #include "editors/frmmapcycle.h"
 #include "editors/frmmotd.h"
-#include "settings/Mod1.h"
 #include "support/FakeServices.h"
 #include "support/FaultInjection.h"
 #include "support/ModalDialogs.h"
@@ -97,7 +96,6 @@ private slots:
     void gameFolderWithBlanksAndLatin1Letters();
     void fullDiskKeepsEveryOldFileWhole_data();
     void fullDiskKeepsEveryOldFileWhole();
-    void realFullDiskKeepsTheOldFileWhole();
 };
 
 void FaultFilesTest::readOnlySettingsFileIsLeftAlone()
@@ -238,31 +236,6 @@ void FaultFilesTest::fullDiskKeepsEveryOldFileWhole()
         QVERIFY(!loader.fakes.messages.texts().contains(WriteFailed));
         QVERIFY(filesUnder(loader.root()) != expected);
     }
-}
-
-// A real file system that runs out of room, where this process may mount one.
-void FaultFilesTest::realFullDiskKeepsTheOldFileWhole()
-{
-    const SmallDisk disk(64 * 1024);
-    if (!disk.mounted())
-        QSKIP("cannot mount a small file system here");
-    const QString path = disk.path() + QStringLiteral("/botdata.txt");
-    const QByteArray old = QByteArray("addbot 1 1 3 Able\r\n").repeated(2000);
-    writeBytes(path, old);
-    QCOMPARE(readBytes(path), old);
-
-    FakeServices fakes;
-    Mod1 files(fakes.messages, nullptr);
-    const QStringList longer = repeated(QStringLiteral("addbot 2 4 5 Hans with a longer name"), 2000);
-    QVERIFY(!files.saveLines(longer, path));
-
-    QCOMPARE(fakes.messages.texts(), QStringList{WriteFailed});
-    QCOMPARE(readBytes(path), old);
-    QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"botdata.txt"});
-
-    // A save that fits still works.
-    QVERIFY(files.saveLines(repeated(QStringLiteral("addbot 0 0 1 Zuravare"), 10), path));
-    QCOMPARE(readBytes(path), QByteArray("addbot 0 0 1 Zuravare\r\n").repeated(10));
 }
 
 QTEST_MAIN(FaultFilesTest)

@@ -59,6 +59,8 @@ class LaunchPlayTest : public QObject {
 private slots:
     void playStartsTheGameAndCloses_data();
     void playStartsTheGameAndCloses();
+    void playReadsEachLaunchBox_data();
+    void playReadsEachLaunchBox();
     void missingProgramKeepsTheWindowOpen();
     void startMapIsReadAgain_data();
     void startMapIsReadAgain();
@@ -134,6 +136,51 @@ void LaunchPlayTest::playStartsTheGameAndCloses()
     QCOMPARE(readBytes(loader.programPath("botdata.txt")), rosterData);
     QVERIFY(QFile::exists(loader.programPath("bots.txt")));
     QCOMPARE(readBytes(loader.gamePath("dod/zuravare/bot.cfg")), botCfg);
+}
+
+void LaunchPlayTest::playReadsEachLaunchBox_data()
+{
+    QTest::addColumn<int>("dedicated");
+    QTest::addColumn<int>("secure");
+    QTest::addColumn<int>("addCommand");
+    QTest::addColumn<int>("lan");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("parameters");
+
+    // One box ticked at a time, and the listen server with every other box ticked: a box read in
+    // place of another changes the command of at least one row.
+    const QString bots = " +localinfo mm_gamedll Zuravare/dlls/ZORVO_bot.dll +maxplayers 16 +connect +map dod_anzio";
+    QTest::newRow("dedicated, secure") << 1 << 1 << 0 << 0 << "hlds.exe"
+                                       << " -console -game dod   +sv_lan 0" + bots;
+    QTest::newRow("dedicated, additional commands") << 1 << 0 << 1 << 0 << "hlds.exe"
+                                                    << " -console -game dod -insecure -noipx +sv_lan 0" + bots;
+    QTest::newRow("dedicated, lan") << 1 << 0 << 0 << 1 << "hlds.exe"
+                                    << " -console -game dod -insecure  +sv_lan 1" + bots;
+    QTest::newRow("listen, every other box")
+        << 0 << 1 << 1 << 1 << "hl.exe"
+        << " -console -game dod -noipx +sv_lan 1 +maxplayers 16 +connect +map dod_anzio";
+}
+
+void LaunchPlayTest::playReadsEachLaunchBox()
+{
+    QFETCH(int, dedicated);
+    QFETCH(int, secure);
+    QFETCH(int, addCommand);
+    QFETCH(int, lan);
+    QFETCH(QString, program);
+    QFETCH(QString, parameters);
+
+    PlayWindow loader(nullptr, QStringLiteral("dod_anzio"));
+    loader.window()->values().additionalCommands = QStringLiteral("-noipx");
+    loader.c->chkdserver->setValue(dedicated);
+    loader.c->chksecure->setValue(secure);
+    loader.c->chkaddcommand->setValue(addCommand);
+    loader.c->chklan->setValue(lan);
+
+    loader.play();
+
+    const QString folder = loader.gameFolder();
+    QCOMPARE(loader.fakes.launcher.started(), (QList<StartRequest>{{folder + program, parameters, folder}}));
 }
 
 void LaunchPlayTest::missingProgramKeepsTheWindowOpen()

@@ -2,6 +2,7 @@
 #include "core/MainControls.h"
 #include "core/Twips.h"
 #include "support/LoaderFixture.h"
+#include "support/ModalDialogs.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -142,7 +143,7 @@ void LayoutBoundsTest::mainWindowControlsStayInside()
     ZuravAre_Loader* window = m_loader->window();
     QTest::mouseClick(window->findChild<ClickableLabel*>(tab), Qt::LeftButton);
     QVERIFY(window->findChild<QWidget*>(panel)->isVisible());
-    QTest::qWait(1);
+    QVERIFY(processPendingEvents());
     verifyBounds(window);
 }
 

@@ -37,6 +37,9 @@ void ListFileTest::readFields_data()
     QTest::newRow("quote inside unquoted field is ordinary") << "Ba\"ker\r\n" << QStringList{"Ba\"ker"};
     QTest::newRow("lone LF ends a line") << "a\nb\n" << QStringList{"a", "b"};
     QTest::newRow("lone CR ends a line") << "a\rb\r" << QStringList{"a", "b"};
+    QTest::newRow("blanks before the opening quote skipped") << "  \t\" Able, Baker \",x\r\n"
+                                                             << QStringList{" Able, Baker ", "x"};
+    QTest::newRow("blanks before a quote after a comma skipped") << "a, \"b,c\"\r\n" << QStringList{"a", "b,c"};
     QTest::newRow("blanks after quoted field then comma") << "\"a\"  ,b\r\n" << QStringList{"a", "b"};
     QTest::newRow("only a line end") << "\r\n" << QStringList{""};
 }

@@ -10,6 +10,8 @@
 #include "settings/SettingsKeys.h"
 #include "support/FakeServices.h"
 #include "support/LoaderFixture.h"
+#include "support/ModalDialogs.h"
+#include "support/OptionKeyList.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -186,7 +188,7 @@ void MainWindowTest::everyControlCarriesItsName()
 
 void MainWindowTest::everyOptionKeyHasItsControl()
 {
-    for (const ControlKey& key : controlKeys()) {
+    for (const ControlKey& key : OptionKeyList) {
         QObject* found = m_window->findChild<QObject*>(QLatin1String(key.controlName));
         QVERIFY2(found, key.controlName);
         const char* kind = key.kind == ControlKind::CheckBox  ? "ClassicCheckBox"
@@ -276,7 +278,7 @@ void MainWindowTest::panelsStandAtTheirPlaces()
     showWindow();
     auto* panel = control<QGroupBox>(name.toLatin1());
     panel->show();
-    QTest::qWait(1);
+    QVERIFY(processPendingEvents());
     QCOMPARE(panel->title(), caption);
     QCOMPARE(panel->geometry(),
              twipsRect(place_twips.left(), place_twips.top(), place_twips.width(), place_twips.height()));
@@ -312,7 +314,7 @@ void MainWindowTest::captionsFitTheirControls()
     QWidget* area = dialog ? dialog.get() : m_window->findChild<QWidget*>(panel);
     QVERIFY(area);
     area->show();
-    QTest::qWait(1);
+    QVERIFY(processPendingEvents());
     for (QLabel* label : area->findChildren<QLabel*>()) {
         if (!label->isVisibleTo(area) || label->text().isEmpty())
             continue;
@@ -662,7 +664,7 @@ void MainWindowTest::tabHighlight()
     QTest::mouseMove(c.lstbots, c.lstbots->rect().center());
     QTest::mouseMove(c.Command3, c.Command3->rect().center());
     QTest::mouseMove(c.Frame1, c.Frame1->rect().center());
-    QTest::qWait(20);
+    QVERIFY(processPendingEvents());
     QCOMPARE(colours(), (QList<QColor>{white, yellow, white, white, yellow}));
 
     // Onto the window's own surface: every caption white again.

@@ -188,6 +188,16 @@ void ProfileDocumentTest::write_data()
                                                                        << "k"
                                                                        << "v"
                                                                        << "[t]\r\nb=2\r\n[s]\r\nk=v\r\n";
+    QTest::newRow("new key after a last key line without line end") << "[s]\r\na=1"
+                                                                    << "s"
+                                                                    << "k"
+                                                                    << "v"
+                                                                    << "[s]\r\na=1\r\nk=v\r\n";
+    QTest::newRow("new key after a last header without line end") << "[t]\r\nb=2\r\n[s]"
+                                                                   << "s"
+                                                                   << "k"
+                                                                   << "v"
+                                                                   << "[t]\r\nb=2\r\n[s]\r\nk=v\r\n";
     QTest::newRow("spacing before the value kept") << "[s]\r\n  k =  old  \r\n"
                                                    << "s"
                                                    << "K"

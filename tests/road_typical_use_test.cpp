@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys.h"
 #include "support/LoaderFixture.h"
 #include "support/ModalDialogs.h"
+#include "support/OptionKeyList.h"
 #include "support/StandInProgram.h"
 
 #include <QtTest>
@@ -77,8 +78,8 @@ const SettingsList StartingSettings{
     {"formsquads", "0"},
     {"botchat", "0"},
     {"learnrate", "0.5"},
-    {"dangerfactor", "0.5"},
-    {"scorefactor", "0.5"},
+    {"dangerfactor", "0.6"},
+    {"scorefactor", "0.7"},
     {"cyclefreq", "0.1"},
     {"throwgrenade", "30"},
     {"maxreaction", "0.3"},
@@ -188,7 +189,7 @@ void RoadTypicalUseTest::cleanup()
 QStringList RoadTypicalUseTest::optionValues() const
 {
     QStringList values;
-    for (const ControlKey& key : controlKeys())
+    for (const ControlKey& key : OptionKeyList)
         values << QLatin1String(key.readKey) + QLatin1Char('=') +
                       OptionControls(m_loader->window()->centralWidget()).value(key);
     return values;
@@ -359,8 +360,8 @@ void RoadTypicalUseTest::applyConfig()
                                 "max_reaction 0.3\r\n"
                                 "min_reaction 0.1\r\n"
                                 "learnrate 0.5\r\n"
-                                "dangerfactor 0.5\r\n"
-                                "scorefactor 0.5\r\n"
+                                "dangerfactor 0.6\r\n"
+                                "scorefactor 0.7\r\n"
                                 "cyclefreq 0.2\r\n"
                                 "throw_grenade 30\r\n"
                                 "addbot 1 3 6 Miller\r\n"

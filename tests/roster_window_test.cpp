@@ -146,6 +146,8 @@ private slots:
     void updateRefused();
     void removeSelectedLast();
     void removeWithNothingSelected();
+    void lineDeselectedWithCtrlClickIsLeftAlone_data();
+    void lineDeselectedWithCtrlClickIsLeftAlone();
     void clearAndReset_data();
     void clearAndReset();
 
@@ -673,6 +675,44 @@ void RosterWindowTest::removeWithNothingSelected()
     QCOMPARE(c.lstbotsdata->count(), 2);
     QCOMPARE(m_roster->counters(), (QStringList{"2", "1", "1"}));
     QVERIFY(m_roster->fakes.messages.shown().isEmpty());
+}
+
+void RosterWindowTest::lineDeselectedWithCtrlClickIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("Remove Bot") << "Command2" << QStringList();
+    QTest::newRow("Update Bot") << "Command1" << QStringList{"Select a bot to update."};
+}
+
+// A Ctrl+click takes the selection off the line it was on; the line stays the current one, but
+// neither button acts on it.
+void RosterWindowTest::lineDeselectedWithCtrlClickIsLeftAlone()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, messages);
+    MainControls& c = *m_roster->c;
+    m_roster->addEntry(QStringLiteral("Able"), QStringLiteral("addbot 1 1 3 Able"));
+    m_roster->addEntry(QStringLiteral("Hans"), QStringLiteral("addbot 2 3 6 Hans"));
+    m_roster->addEntry(QStringLiteral("Auto"), QStringLiteral("addbot 0 0 4 Auto"));
+    const QPoint second = c.lstbots->visualItemRect(c.lstbots->item(1)).center();
+    QTest::mouseClick(c.lstbots->viewport(), Qt::LeftButton, {}, second);
+    QVERIFY(c.lstbots->item(1)->isSelected());
+    QTest::mouseClick(c.lstbots->viewport(), Qt::LeftButton, Qt::ControlModifier, second);
+    QVERIFY(c.lstbots->selectedItems().isEmpty());
+    QCOMPARE(c.lstbots->currentRow(), 1);
+    // What Update Bot would write, were it to act.
+    click(c.optallies);
+    c.cboalliedname->setEditText(QStringLiteral("Baker"));
+    m_roster->fakes.messages.clear();
+
+    click(m_roster->window->findChild<QPushButton*>(button));
+
+    QCOMPARE(texts(c.lstbots), (QStringList{"Able", "Hans", "Auto"}));
+    QCOMPARE(c.lstbotsdata->lines(), (QStringList{"addbot 1 1 3 Able", "addbot 2 3 6 Hans", "addbot 0 0 4 Auto"}));
+    QCOMPARE(m_roster->counters(), (QStringList{"3", "1", "1"}));
+    QCOMPARE(m_roster->fakes.messages.texts(), messages);
 }
 
 void RosterWindowTest::clearAndReset_data()

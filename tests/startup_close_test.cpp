@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys.h"
 #include "support/LoaderFixture.h"
 #include "support/ModalDialogs.h"
+#include "support/OptionKeyList.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -175,7 +176,7 @@ QStringList snapshot(ZuravAre_Loader* window)
     const MainControls& c = window->controls();
     const RunValues& v = window->values();
     QStringList state;
-    for (const ControlKey& key : controlKeys())
+    for (const ControlKey& key : OptionKeyList)
         state << QLatin1String(key.readKey) + QLatin1Char('=') + OptionControls(window->centralWidget()).value(key);
     state << v.settingsFilePath << v.gameFolder << v.gameDataFolder << v.executableName << v.additionalCommands
           << v.startMap;
@@ -204,6 +205,71 @@ void rejectDialog(QWidget* dialog, const QString& expectedName)
     QCOMPARE(dialog->objectName(), expectedName);
     qobject_cast<QDialog*>(dialog)->reject();
 }
+
+// Counts the chances a host has had to carry out the restart it was asked for. Its first check
+// is a call queued to the host, which this delivers at once. A check that finds the moment
+// unsafe arms a single-shot timer for the next; Qt keeps such a timer as a child of the event
+// dispatcher and deletes it once it has fired, so each of the host's timers gone is one more
+// check. Create it right after asking for the restart, and arm no timers of your own meanwhile.
+class RestartChecks : public QObject {
+public:
+    explicit RestartChecks(LoaderHost& host)
+    {
+        const QObjectList before = timers();
+        QCoreApplication::sendPostedEvents(&host, QEvent::MetaCall);
+        m_count = 1;
+        followTimersArmedSince(before);
+    }
+
+    int count() const { return m_count; }
+
+private:
+    static QObjectList timers() { return QAbstractEventDispatcher::instance()->children(); }
+
+    void followTimersArmedSince(const QObjectList& before)
+    {
+        const QObjectList now = timers();
+        for (QObject* timer : now) {
+            if (!before.contains(timer))
+                connect(timer, &QObject::destroyed, this, [this, now] {
+                    ++m_count;
+                    followTimersArmedSince(now);
+                });
+        }
+    }
+
+    int m_count = 0;
+};
+
+// One key of a key table as one line, every part of it spelt out.
+QString describe(const ControlKey& key)
+{
+    QString kind;
+    switch (key.kind) {
+    case ControlKind::CheckBox:
+        kind = QStringLiteral("check box");
+        break;
+    case ControlKind::TextBox:
+        kind = QStringLiteral("text box");
+        break;
+    case ControlKind::ComboBox:
+        kind = QStringLiteral("combo box");
+        break;
+    }
+    return QStringLiteral("read %1, write %2, %3 %4, default \"%5\"")
+        .arg(QLatin1String(key.readKey), QLatin1String(key.writeKey), kind, QLatin1String(key.controlName),
+             QLatin1String(key.defaultValue));
+}
+
+// The option controls' values, one "key=value" line for each key of the list.
+QStringList optionValues(const ZuravAre_Loader& window)
+{
+    const OptionControls options(window.centralWidget());
+    QStringList values;
+    for (const ControlKey& key : OptionKeyList)
+        values << QLatin1String(key.readKey) + QLatin1Char('=') + options.value(key);
+    return values;
+}
 } // namespace
 
 class StartupCloseTest : public QObject {
@@ -221,6 +287,10 @@ private slots:
     void dserverWrittenOverDServerLeavesOneKey();
     void missingKeysTakeDefaults_data();
     void missingKeysTakeDefaults();
+    void optionKeyTableIsTheKnownList();
+    void everyOptionKeyMissingTakesItsDefault_data();
+    void everyOptionKeyMissingTakesItsDefault();
+    void closeWritesEveryOptionKeyWithItsWriteSpelling();
     void emptyGamePathAsksForOne();
     void invalidGamePath_data();
     void invalidGamePath();
@@ -278,7 +348,7 @@ void StartupCloseTest::startupLoadsEverything()
 
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
     const Settings stored = m_installation->fullSettings();
-    for (const ControlKey& key : controlKeys())
+    for (const ControlKey& key : OptionKeyList)
         QCOMPARE(OptionControls(window->centralWidget()).value(key), valueOf(stored, QLatin1String(key.readKey)));
     QCOMPARE(c.txtmaxplayers->text(), QStringLiteral("16"));
     QCOMPARE(c.chkrank->checkState(), Qt::PartiallyChecked);
@@ -374,7 +444,7 @@ void StartupCloseTest::sectionHeaderSpellings()
 
     auto window = loadedWindow();
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
-    for (const ControlKey& key : controlKeys())
+    for (const ControlKey& key : OptionKeyList)
         QCOMPARE(OptionControls(window->centralWidget()).value(key),
                  valueOf(m_installation->fullSettings(), QLatin1String(key.readKey)));
     window->close();
@@ -445,6 +515,96 @@ void StartupCloseTest::missingKeysTakeDefaults()
     else
         QCOMPARE(qobject_cast<QComboBox*>(widget)->currentText(), expected);
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
+}
+
+// The program's key table holds exactly the keys of the list, each spelt as there, in its order.
+void StartupCloseTest::optionKeyTableIsTheKnownList()
+{
+    QStringList table;
+    for (const ControlKey& key : controlKeys())
+        table << describe(key);
+    QStringList known;
+    for (const ControlKey& key : OptionKeyList)
+        known << describe(key);
+    QCOMPARE(table, known);
+}
+
+void StartupCloseTest::everyOptionKeyMissingTakesItsDefault_data()
+{
+    QTest::addColumn<bool>("fileExists");
+    QTest::newRow("file without option keys") << true;
+    QTest::newRow("no settings file") << false;
+}
+
+void StartupCloseTest::everyOptionKeyMissingTakesItsDefault()
+{
+    QFETCH(bool, fileExists);
+    m_installation->writeRoster();
+    std::shared_ptr<bool> noticeShown;
+    std::shared_ptr<bool> pathDialogShown;
+    if (fileExists) {
+        m_installation->writeSettings(
+            {{"term", "1"}, {"AppPath", m_installation->gameFolder()}, {"AppName", "hl.exe"}});
+    } else {
+        // Without a file the notice comes first, and the path dialog once the keys are read.
+        noticeShown = whenModalShown([&pathDialogShown](QWidget* notice) {
+            QCOMPARE(notice->objectName(), QStringLiteral("frmFYI"));
+            pathDialogShown =
+                whenModalShown([](QWidget* dialog) { rejectDialog(dialog, QStringLiteral("frmsetpath")); });
+            notice->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        });
+    }
+    const auto window = loadedWindow();
+    if (!fileExists) {
+        QVERIFY(*noticeShown);
+        QVERIFY(pathDialogShown && *pathDialogShown);
+    }
+
+    QStringList defaults;
+    for (const ControlKey& key : OptionKeyList)
+        defaults << QLatin1String(key.readKey) + QLatin1Char('=') + QLatin1String(key.defaultValue);
+    QCOMPARE(optionValues(*window), defaults);
+}
+
+// The close step writes every option key, spelt as its writer spells it, after the keys the file
+// held, in the order of the list. Each control holds a value of its own, so that a key written
+// from another key's control shows.
+void StartupCloseTest::closeWritesEveryOptionKeyWithItsWriteSpelling()
+{
+    m_installation->writeRoster();
+    const Settings stored{{"term", "1"}, {"AppPath", m_installation->gameFolder()}, {"AppName", "hl.exe"}};
+    m_installation->writeSettings(stored);
+    const auto window = loadedWindow();
+
+    QByteArray expected = "[Zuravare]\r\n";
+    for (const auto& [key, value] : stored)
+        expected += key.toLatin1() + '=' + value.toLatin1() + "\r\n";
+    int position = 0;
+    for (const ControlKey& key : OptionKeyList) {
+        QWidget* control = window->findChild<QWidget*>(QLatin1String(key.controlName));
+        QVERIFY2(control, key.controlName);
+        QString value;
+        switch (key.kind) {
+        case ControlKind::CheckBox:
+            value = QString::number(position % 3);
+            qobject_cast<ClassicCheckBox*>(control)->setValue(position % 3);
+            break;
+        case ControlKind::TextBox:
+            value = QStringLiteral("text %1").arg(position);
+            qobject_cast<QLineEdit*>(control)->setText(value);
+            break;
+        case ControlKind::ComboBox:
+            value = QStringLiteral("choice %1").arg(position);
+            qobject_cast<QComboBox*>(control)->setEditText(value);
+            break;
+        }
+        expected += QByteArray(key.writeKey) + '=' + value.toLatin1() + "\r\n";
+        ++position;
+    }
+    window->close();
+
+    const auto lines = [](const QByteArray& file) { return QString::fromLatin1(file).split(QStringLiteral("\r\n")); };
+    QCOMPARE(lines(readBytes(m_installation->settingsPath())), lines(expected));
 }
 
 void StartupCloseTest::emptyGamePathAsksForOne()
@@ -786,17 +946,25 @@ void StartupCloseTest::restartWaitsUntilTheDialogHasClosed()
         QDialog dialog;
         dialog.setModal(true);
         bool replacedWhileOpen = false;
+        bool checkedWhileOpen = false;
+        bool checkedAfterClosing = false;
         const auto handled = whenModalShown([&](QWidget* modal) {
+            const auto replaced = [&] { return host.window() != first.data(); };
             first->context().requestRestart();
-            QTest::qWait(100);
-            replacedWhileOpen = host.window() != first.data();
+            const RestartChecks checks(host);
+            // The host has looked at least twice: at once, and again on its timer.
+            checkedWhileOpen = QTest::qWaitFor([&] { return checks.count() >= 2 || replaced(); });
+            replacedWhileOpen = replaced();
             qobject_cast<QDialog*>(modal)->accept();
-            QTest::qWait(50);
-            replacedWhileOpen = replacedWhileOpen || host.window() != first.data();
+            // Closed, but its opener has not returned yet: the host looks again and still waits.
+            const int checksWhileOpen = checks.count();
+            checkedAfterClosing = QTest::qWaitFor([&] { return checks.count() > checksWhileOpen || replaced(); });
+            replacedWhileOpen = replacedWhileOpen || replaced();
         });
         dialog.exec();
         QVERIFY(*handled);
         QVERIFY(!replacedWhileOpen);
+        QVERIFY2(checkedWhileOpen && checkedAfterClosing, "the host did not look again while the dialog was open");
         QVERIFY(!first.isNull());
     }
     QTRY_VERIFY(first.isNull());
@@ -836,12 +1004,14 @@ void StartupCloseTest::closingWithoutRestartEndsTheRun()
     LoaderHost host(m_installation->fakes.services, m_installation->programFolder());
     QSignalSpy finished(&host, &LoaderHost::finished);
     host.start();
-    ZuravAre_Loader* window = host.window();
+    // Guarded, so that a window replaced or deleted after all shows as a failure, not a crash.
+    const QPointer<ZuravAre_Loader> window = host.window();
     window->controls().txtmaxplayers->setText(QStringLiteral("20"));
     window->findChild<QAction*>(QStringLiteral("mnuexit"))->trigger();
     QCOMPARE(finished.size(), 1);
-    QTest::qWait(20);
-    QCOMPARE(host.window(), window);
+    QVERIFY(processPendingEvents());
+    QVERIFY(!window.isNull());
+    QCOMPARE(host.window(), window.data());
     QVERIFY(readBytes(m_installation->settingsPath()).contains("maxplayers=20\r\n"));
 }
 
