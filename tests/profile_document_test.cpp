@@ -89,6 +89,11 @@ void ProfileDocumentTest::lookup_data()
                                                  << "k"
                                                  << "d"
                                                  << "d";
+    QTest::newRow("only first section searched, another between") << "[s]\r\na=1\r\n[t]\r\nb=2\r\n[S]\r\nk=3\r\n"
+                                                                  << "s"
+                                                                  << "k"
+                                                                  << "d"
+                                                                  << "d";
     QTest::newRow("lines before a section never found") << "k=1\r\n[s]\r\n"
                                                         << "s"
                                                         << "k"
