@@ -1,7 +1,7 @@
 #include "BenchFixture.h"
 
-#include "roster/RosterEntry.h"
-#include "settings/SettingsKeys.h"
+#include "logic/roster/RosterEntry.h"
+#include "logic/settings/SettingsKeys.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,10 +26,9 @@ QByteArray settingsText(const QString& gameFolder)
                       QStringLiteral("AppName=hl.exe"),
                       QStringLiteral("AddCommands=+sv_lan 1 +maxplayers 32"),
                       QStringLiteral("FirstMap=") + QLatin1String(StoredStartMap)};
-    const std::span<const ControlKey> keys = controlKeys();
     const QStringList values = storedControlValues();
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        lines.append(QLatin1String(keys[i].writeKey) + QLatin1Char('=') + values[qsizetype(i)]);
+    for (std::size_t i = 0; i < OptionKeys.size(); ++i)
+        lines.append(QLatin1String(OptionKeys[i].writeKey) + QLatin1Char('=') + values[qsizetype(i)]);
     return crlfLines(lines);
 }
 
@@ -62,16 +61,16 @@ QStringList storedControlValues()
 {
     QStringList values;
     int checkBoxes = 0;
-    for (const ControlKey& key : controlKeys()) {
+    for (const OptionKey& key : OptionKeys) {
         switch (key.kind) {
-        case ControlKind::CheckBox:
+        case OptionKind::CheckBox:
             values.append(QString::number(checkBoxes++ % 2));
             break;
-        case ControlKind::ComboBox:
-            values.append(QLatin1String(key.controlName) == QLatin1String("cbofall") ? QStringLiteral("Realistic")
+        case OptionKind::Choice:
+            values.append(QLatin1String(key.readKey) == QLatin1String("FallDamages") ? QStringLiteral("Realistic")
                                                                                      : QStringLiteral("2"));
             break;
-        case ControlKind::TextBox:
+        case OptionKind::Text:
             values.append(QStringLiteral("15"));
             break;
         }

@@ -43,7 +43,7 @@ private:
 };
 
 // What the fixture's settings file holds: the value of each option key, in the order of
-// controlKeys(), and the start map.
+// OptionKeys, and the start map.
 QStringList storedControlValues();
 inline constexpr char StoredStartMap[] = "dod_anzio";
 

@@ -1,8 +1,8 @@
 #include "OpenWindow.h"
 
-#include "core/DataListBox.h"
-#include "core/FileListBox.h"
-#include "core/MainControls.h"
+#include "widgets/kit/DataListBox.h"
+#include "widgets/kit/FileListBox.h"
+#include "widgets/window/MainControls.h"
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -43,10 +43,9 @@ void closeSharedWindows()
     sharedWindows().clear();
 }
 
-OpenWindow::OpenWindow(const BenchFixture& fixture)
-    : window(std::make_unique<ZuravAre_Loader>(fakes.services, fixture.programFolder()))
+OpenWindow::OpenWindow(const BenchFixture& fixture) : window(makeMainWindow(fakes.services, fixture.programFolder()))
 {
-    window->Form_Load();
+    window->startUp();
     window->show();
     settleEvents();
 }
@@ -56,11 +55,11 @@ QString OpenWindow::startUpFault(const FixtureSizes& sizes) const
     if (!fakes.messages.shown().isEmpty())
         return QStringLiteral("the start-up showed: ") + fakes.messages.texts().join(QStringLiteral(" / "));
     const MainControls& c = window->controls();
-    if (c.lstbots->count() != sizes.bots || c.lstbotsdata->count() != sizes.bots)
+    if (c.rosterList->count() != sizes.bots || c.rosterDataLines->count() != sizes.bots)
         return QStringLiteral("the roster did not load");
-    if (c.lstrandallied->count() != sizes.namesPerFile || c.lstrandaxis->count() != sizes.namesPerFile)
+    if (c.alliedNamePool->count() != sizes.namesPerFile || c.axisNamePool->count() != sizes.namesPerFile)
         return QStringLiteral("the name pools did not load");
-    if (c.lstcurrentmapcycle->count() != sizes.cycleMaps || c.File1->count() != sizes.installedMaps)
+    if (c.currentMapCycle->count() != sizes.cycleMaps || c.installedMaps->count() != sizes.installedMaps)
         return QStringLiteral("the maps did not load");
     return QString();
 }

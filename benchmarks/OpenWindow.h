@@ -2,8 +2,9 @@
 
 #include "BenchFixture.h"
 
-#include "core/ZuravAre_Loader.h"
+#include "app/Subsystems.h"
 #include "support/FakeServices.h"
+#include "widgets/window/MainWindow.h"
 
 #include <memory>
 
@@ -19,7 +20,7 @@ struct OpenWindow {
     QString startUpFault(const FixtureSizes& sizes) const;
 
     FakeServices fakes;
-    std::unique_ptr<ZuravAre_Loader> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 // A window opened once on the shared fixture of the given sizes and kept until

@@ -5,10 +5,10 @@
 #include "ReferenceTimer.h"
 #include "SaveOnce.h"
 
-#include "config/ApplyConfig.h"
-#include "core/DataListBox.h"
-#include "core/MainControls.h"
-#include "platform/MessageService.h"
+#include "widgets/config/ApplyConfig.h"
+#include "widgets/kit/DataListBox.h"
+#include "widgets/services/MessageService.h"
+#include "widgets/window/MainControls.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,14 +44,14 @@ ApplyBench applyBench(int bots)
 void applyOnce(const ApplyBench& bench)
 {
     bench.opened.fakes.messages.answerNext(MessageAnswer::Yes);
-    bench.apply.Command4_Click();
+    bench.apply.applyConfig();
     bench.opened.fakes.messages.clear();
 }
 
 // Every option line and then one data line per bot.
 bool wroteTheRoster(const ApplyBench& bench)
 {
-    const DataListBox* output = bench.opened.window->controls().lstfileoutput;
+    const DataListBox* output = bench.opened.window->controls().configPreview;
     const QList<QByteArray> lines = fileBytes(bench.fixture.botConfigFile()).split('\n');
     return output->count() > bench.sizes.bots && lines.size() == output->count() + 1 &&
            lines[lines.size() - 2].startsWith("addbot ");
@@ -92,7 +92,7 @@ void applyConfig(benchmark::State& state, int bots)
     FakeMessageService& messages = bench.opened.fakes.messages;
     for (auto _ : state) {
         messages.answerNext(MessageAnswer::Yes);
-        bench.apply.Command4_Click();
+        bench.apply.applyConfig();
         state.PauseTiming();
         const bool rewrote = rewrite.rewroteTheSameBytes();
         sameBytes.run([&] { saveOnce(referenceFolder.filePath(QStringLiteral("bot.cfg")), rewrite.bytes()); });
@@ -118,17 +118,17 @@ void applyConfigListWork(benchmark::State& state, int bots)
     const QTemporaryDir referenceFolder;
     ReferenceTimer sameBytes;
     const MainControls& controls = bench.opened.window->controls();
-    const QStringList optionLines = controls.lstfileoutput->lines().mid(0, controls.lstfileoutput->count() - bots);
+    const QStringList optionLines = controls.configPreview->lines().mid(0, controls.configPreview->count() - bots);
     DataListBox output;
     for (auto _ : state) {
-        const QStringList lines = optionLines + controls.lstbotsdata->lines();
+        const QStringList lines = optionLines + controls.rosterDataLines->lines();
         output.setLines(lines);
         state.PauseTiming();
         sameBytes.run([&] { saveOnce(referenceFolder.filePath(QStringLiteral("bot.cfg")), written); });
         state.ResumeTiming();
     }
     sameBytes.report(state);
-    if (output.lines() != controls.lstfileoutput->lines())
+    if (output.lines() != controls.configPreview->lines())
         state.SkipWithError("the output list did not get every option line and every data line");
 }
 
@@ -144,10 +144,10 @@ void applyConfigGrowth(benchmark::State& state)
     ReferenceTimer halfRoster;
     for (auto _ : state) {
         large.opened.fakes.messages.answerNext(MessageAnswer::Yes);
-        large.apply.Command4_Click();
+        large.apply.applyConfig();
         state.PauseTiming();
         half.opened.fakes.messages.answerNext(MessageAnswer::Yes);
-        halfRoster.run([&half] { half.apply.Command4_Click(); });
+        halfRoster.run([&half] { half.apply.applyConfig(); });
         const bool largeRewrote = largeRewrite.rewroteTheSameBytes();
         if (!halfRewrite.rewroteTheSameBytes() || !largeRewrote) {
             state.SkipWithError("Apply Config did not rewrite bot.cfg");

@@ -62,7 +62,7 @@ void closeStep(benchmark::State& state)
         auto opened = std::make_unique<OpenWindow>(fixture);
         const QList<ino_t> inodes = closeStepInodes(fixture);
         state.ResumeTiming();
-        opened->window->Form_Unload();
+        opened->window->saveOnClose();
         state.PauseTiming();
         const char* fault = closeStepFault(fixture, inodes, before, *opened);
         opened.reset();
@@ -82,7 +82,7 @@ void closeStep(benchmark::State& state)
 BENCHMARK(closeStep)->Unit(benchmark::kMillisecond)->Iterations(Iterations);
 
 [[maybe_unused]] const bool row = registerRow({
-    .what = "Close step (Form_Unload)",
+    .what = "Close step (the options and the roster saved on close)",
     .workload = "every option key, bots.txt and botdata.txt of 32 bots",
     .subject = "closeStep",
     .reference = besideReference("closeStep"),

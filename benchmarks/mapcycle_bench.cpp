@@ -5,7 +5,8 @@
 #include "ReferenceTimer.h"
 #include "SaveOnce.h"
 
-#include "editors/frmmapcycle.h"
+#include "widgets/editors/EditorMenus.h"
+#include "widgets/editors/MapCycleEditor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,7 +29,7 @@ void mapCycleOpening(benchmark::State& state)
 {
     OpenWindow& opened = sharedWindow(BigMapCycle);
     for (auto _ : state) {
-        auto editor = std::make_unique<frmmapcycle>(opened.window->context(), opened.window.get());
+        auto editor = mapCycleEditorFor(opened.window->context());
         editor->show();
         settleEvents();
         state.PauseTiming();
@@ -64,26 +65,26 @@ void mapCycleOpeningReference(benchmark::State& state)
 // The map cycle editor opened and shown on a maps folder, pressing its buttons.
 class ShownEditor {
 public:
-    ShownEditor(OpenWindow& opened, int maps) : m_maps(maps), m_editor(opened.window->context(), opened.window.get())
+    ShownEditor(OpenWindow& opened, int maps) : m_maps(maps), m_editor(mapCycleEditorFor(opened.window->context()))
     {
-        m_editor.show();
+        m_editor->show();
         settleEvents();
     }
 
     void clear() { press("Command4"); }
     void addAll() { press("Command8"); }
-    bool holdsNoMap() const { return listNamed(&m_editor, "lstmaps")->count() == 0; }
-    bool holdsEveryMap() const { return listNamed(&m_editor, "lstmaps")->count() == m_maps; }
+    bool holdsNoMap() const { return listNamed(m_editor.get(), "lstmaps")->count() == 0; }
+    bool holdsEveryMap() const { return listNamed(m_editor.get(), "lstmaps")->count() == m_maps; }
 
 private:
     void press(const char* button)
     {
-        m_editor.findChild<QPushButton*>(QLatin1String(button))->click();
+        m_editor->findChild<QPushButton*>(QLatin1String(button))->click();
         settleEvents();
     }
 
     int m_maps;
-    frmmapcycle m_editor;
+    std::unique_ptr<MapCycleEditor> m_editor;
 };
 
 // Add All of 10,000 maps, with Add All of 5,000 maps timed beside it.

@@ -5,11 +5,11 @@
 #include "ReferenceTimer.h"
 #include "SaveOnce.h"
 
-#include "core/DataListBox.h"
-#include "core/LoaderContext.h"
-#include "core/MainControls.h"
-#include "roster/TeamSelection.h"
-#include "settings/Mod1.h"
+#include "widgets/files/WidgetFiles.h"
+#include "widgets/kit/DataListBox.h"
+#include "widgets/roster/TeamSelection.h"
+#include "widgets/window/MainControls.h"
+#include "widgets/window/WindowContext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,14 +39,14 @@ void namesIntoNameBox(benchmark::State& state)
 {
     OpenWindow& opened = sharedWindow(ManyNames);
     TeamSelection selection(opened.window->context(), nullptr);
-    QComboBox* nameBox = opened.window->controls().cboalliedname;
+    QComboBox* nameBox = opened.window->controls().botNameBox;
     ReferenceTimer split;
     for (auto _ : state) {
         state.PauseTiming();
         nameBox->clear();
         settleEvents();
         state.ResumeTiming();
-        selection.optallies_Click();
+        selection.chooseArmy(Army::Allies);
         settleEvents();
         state.PauseTiming();
         if (nameBox->count() != ManyNames.namesPerFile || !timeSplit(split)) {
@@ -61,7 +61,7 @@ void namesIntoNameBox(benchmark::State& state)
 void namesIntoPool(benchmark::State& state)
 {
     OpenWindow& opened = sharedWindow(ManyNames);
-    DataListBox* pool = opened.window->controls().lstrandallied;
+    DataListBox* pool = opened.window->controls().alliedNamePool;
     const QString file = opened.window->values().gameDataFolder + QStringLiteral("\\zuravare\\allied_names.txt");
     ReferenceTimer split;
     for (auto _ : state) {
@@ -69,7 +69,7 @@ void namesIntoPool(benchmark::State& state)
         pool->clear();
         settleEvents();
         state.ResumeTiming();
-        opened.window->context().files.LoadListBox(pool, file);
+        opened.window->context().files.loadList(pool, file);
         settleEvents();
         state.PauseTiming();
         if (pool->count() != ManyNames.namesPerFile || !timeSplit(split)) {
@@ -92,7 +92,7 @@ const char* const SplitFile = "the file read and split into a QStringList";
                                                 .reference = besideReference("namesIntoNameBox"),
                                                 .referenceText = SplitFile,
                                                 .limit = 3.0}) &&
-                                   registerRow({.what = "Names file into a name pool (LoadListBox)",
+                                   registerRow({.what = "Names file into a name pool (loaded into a hidden list)",
                                                 .workload = "100,000 names",
                                                 .subject = "namesIntoPool",
                                                 .reference = besideReference("namesIntoPool"),

@@ -6,8 +6,8 @@
 #include "ReferenceTimer.h"
 #include "WidgetCensus.h"
 
-#include "settings/SettingsKeys.h"
-#include "settings/SettingsSnapshot.h"
+#include "logic/settings/SettingsKeys.h"
+#include "logic/settings/SettingsSnapshot.h"
 
 #include <benchmark/benchmark.h>
 
@@ -107,13 +107,13 @@ void startupWindow(benchmark::State& state)
 }
 
 // The window built and shown without its start-up: what is left is the start-up's own work.
-void startupWindowWithoutFormLoad(benchmark::State& state)
+void startupWindowWithoutReading(benchmark::State& state)
 {
     const BenchFixture& fixture = sharedFixture(Realistic);
     FakeServices fakes;
     ReferenceTimer plain;
     for (auto _ : state) {
-        auto window = std::make_unique<ZuravAre_Loader>(fakes.services, fixture.programFolder());
+        auto window = makeMainWindow(fakes.services, fixture.programFolder());
         window->show();
         settleEvents();
         state.PauseTiming();
@@ -140,10 +140,10 @@ void startupSettingsReads(benchmark::State& state)
     const BenchFixture& fixture = sharedFixture(Realistic);
     const QString settingsPath = fixture.settingsFile();
     const QString section = QString::fromLatin1(SettingsFile::ReadSection);
-    const std::array applicationKeys{ApplicationKeys::FirstMapAtStartup, ApplicationKeys::AppPathCheck};
+    const std::array applicationKeys{ApplicationKeys::StartMapAtStartup, ApplicationKeys::GameFolderCheck};
     const auto readEveryKey = [&](const auto& use) {
         const SettingsSnapshot settings(settingsPath);
-        for (const ControlKey& key : controlKeys())
+        for (const OptionKey& key : OptionKeys)
             use(settings.read(section, QLatin1String(key.readKey), QLatin1String(key.defaultValue)));
         for (const ApplicationKey& key : applicationKeys)
             use(settings.read(section, QLatin1String(key.readKey), QLatin1String(key.defaultValue)));
@@ -154,7 +154,7 @@ void startupSettingsReads(benchmark::State& state)
     for (auto _ : state)
         readEveryKey([&readLength](const QString& value) { readLength += value.size(); });
     benchmark::DoNotOptimize(readLength);
-    state.counters["reads"] = double(controlKeys().size() + applicationKeys.size());
+    state.counters["reads"] = double(OptionKeys.size() + applicationKeys.size());
 
     // Every reading found what the fixture's settings file holds: the same reading once more
     // finds each value, and the timed ones found values of the same lengths.
@@ -167,11 +167,11 @@ void startupSettingsReads(benchmark::State& state)
 }
 
 BENCHMARK(startupWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(startupWindowWithoutFormLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(startupWindowWithoutReading)->Unit(benchmark::kMillisecond);
 BENCHMARK(startupSettingsReads)->Unit(benchmark::kMillisecond);
 
 [[maybe_unused]] const bool rows =
-    registerRow({.what = "Main window start-up (construction, Form_Load, shown)",
+    registerRow({.what = "Main window start-up (construction, start-up, shown)",
                  .workload = "settings file with every key, 32 bots, two name files of 500 names, 60-map cycle, "
                              "both readmes, 40 maps",
                  .subject = "startupWindow",
@@ -181,28 +181,29 @@ BENCHMARK(startupSettingsReads)->Unit(benchmark::kMillisecond);
                  .whyNotMet =
                      "the plain window is the window's widgets alone, placed at fixed positions, empty and with "
                      "no file read; the start-up is the program's own work on top of them, and it cannot all go. "
-                     "Counted with callgrind, about a quarter of the start-up's instructions are Form_Load, which "
+                     "Counted with callgrind, about a quarter of the start-up's instructions are its reading of the "
+                     "files, which "
                      "the plain window does not have at all: the two readmes put into their text boxes (a "
-                     "text document block for each of their lines, about 40% of Form_Load), the settings into "
+                     "text document block for each of their lines, about 40% of that reading), the settings into "
                      "43 controls, the three pictures decoded, the maps folder listed and five list files read. "
                      "The rest is the window built and shown (first breakdown row): the panels' layouts measure "
                      "every caption, where the plain window measures nothing, and the first painting draws the "
                      "roster's 32 lines, the class list, the pictures and the menus' captions, where the plain "
                      "window's lists and menus are empty. That part alone takes most of the allowance, and "
-                     "Form_Load's work comes on top of it. Removed already, each found with the profiler: "
+                     "the reading's work comes on top of it. Removed already, each found with the profiler: "
                      "editable boxes building their drop-down list and completer before they are used, the tab "
                      "and link captions laying out a rich text document, every control drawing its own button "
                      "background because it had a palette of its own, the settings file read once per key and "
                      "each option control looked for through the whole window, the "
                      "pictures scaled at every paint, the roster measuring each of its lines, and the hidden "
                      "lists attaching a model view they never show"}) &&
-    registerRow({.what = "Start-up breakdown: the window built and shown, without Form_Load",
+    registerRow({.what = "Start-up breakdown: the window built and shown, without reading the files",
                  .workload = "as above",
-                 .subject = "startupWindowWithoutFormLoad",
-                 .reference = besideReference("startupWindowWithoutFormLoad"),
+                 .subject = "startupWindowWithoutReading",
+                 .reference = besideReference("startupWindowWithoutReading"),
                  .referenceText = "the plain window",
                  .limit = 0}) &&
-    registerRow({.what = "Start-up breakdown: Form_Load's settings reading (the file read once, every key found in it)",
+    registerRow({.what = "Start-up breakdown: the settings reading (the file read once, every key found in it)",
                  .workload = "as above",
                  .subject = "startupSettingsReads",
                  .reference = "startupWindow",

@@ -2,10 +2,10 @@
 // folder; ends as soon as the main window is shown. For measuring its peak memory.
 //
 //   rudeve_window_memory PROGRAM_FOLDER
-#include "core/LoaderHost.h"
-#include "core/MainControls.h"
-#include "core/ZuravAre_Loader.h"
-#include "platform/QtServices.h"
+#include "app/WindowHost.h"
+#include "widgets/services/QtServices.h"
+#include "widgets/window/MainControls.h"
+#include "widgets/window/MainWindow.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -22,10 +22,10 @@ int main(int argc, char** argv)
     QtServices desktopServices;
     Services& services = desktopServices.services();
 
-    LoaderHost host(services, QString::fromLocal8Bit(argv[1]));
+    WindowHost host(services, QString::fromLocal8Bit(argv[1]));
     host.start();
     QCoreApplication::processEvents();
     // A start-up that did not get through (a dialog, a missing roster) measures something else.
-    ZuravAre_Loader* window = host.window();
-    return window && window->isVisible() && window->controls().lstbots->count() > 0 ? 0 : 1;
+    MainWindow* window = host.window();
+    return window && window->isVisible() && window->controls().rosterList->count() > 0 ? 0 : 1;
 }

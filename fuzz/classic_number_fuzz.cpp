@@ -1,6 +1,6 @@
 // The classic numeric conversion never fails, and a value it reads is finite and rounds.
 #include "FuzzInput.h"
-#include "platform/ClassicNumber.h"
+#include "logic/text/ClassicNumber.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Splitting a parameter text never fails, yields no argument holding an unquoted blank's split
 // point, and a text that is plain words splits back into those words.
 #include "FuzzInput.h"
-#include "platform/CommandLineSplit.h"
+#include "logic/launch/CommandLineSplit.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 // reads back as the same fields; and the recount agrees with the fields, never counting more
 // bots than there are lines.
 #include "FuzzInput.h"
-#include "roster/ArmyTotals.h"
-#include "roster/DataLine.h"
+#include "logic/roster/ArmyTotals.h"
+#include "logic/roster/DataLine.h"
 
 #include <QStringList>
 

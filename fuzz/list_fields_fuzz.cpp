@@ -1,7 +1,7 @@
 // The list-field reader never fails or loops, and every field it returns is a piece of the
 // input: together the fields never hold more characters than the input.
 #include "FuzzInput.h"
-#include "settings/ListFile.h"
+#include "logic/files/ListFile.h"
 
 #include <cstdio>
 #include <cstdlib>

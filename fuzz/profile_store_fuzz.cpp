@@ -1,7 +1,7 @@
 // Writing one key into any settings file: the key then reads back as the value, trimmed and
 // unquoted; every other key reads as before; and no other line of the file changes.
 #include "FuzzInput.h"
-#include "settings/ProfileDocument.h"
+#include "logic/settings/ProfileDocument.h"
 
 #include <QList>
 #include <QPair>

@@ -1,5 +1,5 @@
-#include "platform/ClassicNumber.h"
-#include "platform/CommandLineSplit.h"
+#include "logic/launch/CommandLineSplit.h"
+#include "logic/text/ClassicNumber.h"
 
 #include <QtTest>
 

@@ -1,10 +1,11 @@
-#include "config/ApplyConfig.h"
-#include "core/ClassicCheckBox.h"
-#include "core/DataListBox.h"
-#include "core/MainControls.h"
-#include "core/ZuravAre_Loader.h"
 #include "support/FakeServices.h"
-#include "support/ModalDialogs.h"
+#include "support/FileBytes.h"
+#include "support/LoaderFixture.h"
+#include "widgets/config/ApplyConfig.h"
+#include "widgets/kit/ClassicCheckBox.h"
+#include "widgets/kit/DataListBox.h"
+#include "widgets/window/MainControls.h"
+#include "widgets/window/MainWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -58,14 +59,15 @@ const QByteArray DefaultFile = "# Zuravare config file\r\n"
 void setDistinctTexts(MainControls& c)
 {
     const QList<std::pair<QLineEdit*, const char*>> texts{
-        {c.txttimelimit, "31"},     {c.txtrespawntime, "7"},    {c.txtfraglimit, "52"},   {c.txtmaxteamkills, "4"},
-        {c.txtpassword, "pw"},      {c.txtmaxbots, "12"},       {c.txtminbots, "5"},      {c.txtmaxbodies, "9"},
-        {c.txtmaxreaction, "0.35"}, {c.txtminreaction, "0.15"}, {c.txtlearnrate, "0.55"}, {c.txtdangerfactor, "0.65"},
-        {c.txtscorefactor, "0.75"}, {c.txtcyclefreq, "0.12"},   {c.txtthrowgrenade, "45"}};
+        {c.timeLimitEdit, "31"},     {c.respawnTimeEdit, "7"},       {c.fragLimitEdit, "52"},
+        {c.maxTeamKillsEdit, "4"},   {c.passwordEdit, "pw"},         {c.maxBotsEdit, "12"},
+        {c.minBotsEdit, "5"},        {c.maxBodiesEdit, "9"},         {c.maxReactionEdit, "0.35"},
+        {c.minReactionEdit, "0.15"}, {c.learnRateEdit, "0.55"},      {c.dangerFactorEdit, "0.65"},
+        {c.scoreFactorEdit, "0.75"}, {c.cycleFrequencyEdit, "0.12"}, {c.throwGrenadeEdit, "45"}};
     for (const auto& [box, text] : texts)
         box->setText(QLatin1String(text));
-    c.cbobloodmode->setEditText("2");
-    c.cboghostmode->setEditText("3");
+    c.bloodModeBox->setEditText("2");
+    c.ghostModeBox->setEditText("3");
 }
 
 // The bot option rows of every apply after setDistinctTexts().
@@ -77,71 +79,51 @@ const QStringList DistinctNumberRows{"max_reaction 0.35", "min_reaction 0.15", "
 // greyed, and greyed in some row; the others, which only add or drop rows, are clear or ticked.
 // So a row that reads another row's box comes out different in at least one of the four.
 const QList<std::pair<ClassicCheckBox * MainControls::*, const char*>> BoxStates{
-    {&MainControls::chkff, "2002"},
-    {&MainControls::chkfootsteps, "0200"},
-    {&MainControls::chkdeathmsg, "0022"},
-    {&MainControls::chkflash, "2200"},
-    {&MainControls::chkautocross, "2020"},
-    {&MainControls::chkteamlimit, "0202"},
-    {&MainControls::chkcutscenes, "1000"},
-    {&MainControls::chkclanmode, "0100"},
-    {&MainControls::chkdserver, "0010"},
-    {&MainControls::chksecure, "0001"},
-    {&MainControls::chkbotsdontshoot, "1100"},
-    {&MainControls::chkobserver, "1010"},
-    {&MainControls::chkrobotmode, "1001"},
-    {&MainControls::chkrank, "0110"},
-    {&MainControls::chkgunmode, "0101"},
-    {&MainControls::chkpistolonly, "0011"},
-    {&MainControls::chkknifeonly, "1110"},
-    {&MainControls::chkgrenadeonly, "1101"},
-    {&MainControls::chkformsquads, "1011"},
-    {&MainControls::chkbotchat, "0111"},
-    {&MainControls::chkfriendlyfiremode, "1111"},
+    {&MainControls::friendlyFireCheck, "2002"},     {&MainControls::footstepsCheck, "0200"},
+    {&MainControls::deathMessagesCheck, "0022"},    {&MainControls::flashlightCheck, "2200"},
+    {&MainControls::autoCrosshairCheck, "2020"},    {&MainControls::teamLimitCheck, "0202"},
+    {&MainControls::cutScenesCheck, "1000"},        {&MainControls::clanPlayCheck, "0100"},
+    {&MainControls::dedicatedServerCheck, "0010"},  {&MainControls::secureServerCheck, "0001"},
+    {&MainControls::botsDontShootCheck, "1100"},    {&MainControls::observerCheck, "1010"},
+    {&MainControls::robotModeCheck, "1001"},        {&MainControls::rankCheck, "0110"},
+    {&MainControls::gunModeCheck, "0101"},          {&MainControls::pistolOnlyCheck, "0011"},
+    {&MainControls::knifeOnlyCheck, "1110"},        {&MainControls::grenadeOnlyCheck, "1101"},
+    {&MainControls::formSquadsCheck, "1011"},       {&MainControls::botChatCheck, "0111"},
+    {&MainControls::friendlyFireModeCheck, "1111"},
 };
 
-template <typename Subsystem> Subsystem* installUnlessPresent(ZuravAre_Loader& window)
-{
-    if (auto* present = window.findChild<Subsystem*>())
-        return present;
-    return new Subsystem(window.context(), &window);
-}
 } // namespace
 
-// The main window with the configuration writers on it, a game folder with "dod/zuravare/",
-// a roster of three bots and every option clear or "0".
-struct BotCfgWindow {
-    QTemporaryDir programFolder;
-    QTemporaryDir gameFolder;
-    FakeServices fakes;
-    std::unique_ptr<ZuravAre_Loader> window;
+// The main window, not started up, over a game folder with "dod/zuravare/": a roster of three
+// bots and every option clear or "0".
+struct BotCfgWindow : LoaderFixture {
     MainControls* c = nullptr;
 
     BotCfgWindow()
     {
-        QDir(gameFolder.path()).mkpath("dod/zuravare");
-        window = std::make_unique<ZuravAre_Loader>(fakes.services, programFolder.path());
-        window->values().gameFolder = gameFolder.path() + '/';
-        installUnlessPresent<ApplyConfig>(*window);
-        c = &window->controls();
-        for (ClassicCheckBox* box : window->findChildren<ClassicCheckBox*>())
+        QDir(gameFolder()).mkpath("dod/zuravare");
+        MainWindow& window = buildWindow();
+        window.values().gameFolder = gameFolder();
+        c = &window.controls();
+        for (ClassicCheckBox* box : window.findChildren<ClassicCheckBox*>())
             box->setValue(0);
-        for (QLineEdit* text : {c->txttimelimit, c->txtrespawntime, c->txtfraglimit, c->txtmaxteamkills, c->txtmaxbots,
-                                c->txtminbots, c->txtmaxbodies, c->txtmaxreaction, c->txtminreaction, c->txtlearnrate,
-                                c->txtdangerfactor, c->txtscorefactor, c->txtcyclefreq, c->txtthrowgrenade})
+        for (QLineEdit* text :
+             {c->timeLimitEdit, c->respawnTimeEdit, c->fragLimitEdit, c->maxTeamKillsEdit, c->maxBotsEdit,
+              c->minBotsEdit, c->maxBodiesEdit, c->maxReactionEdit, c->minReactionEdit, c->learnRateEdit,
+              c->dangerFactorEdit, c->scoreFactorEdit, c->cycleFrequencyEdit, c->throwGrenadeEdit})
             text->setText("0");
-        c->txtpassword->clear();
-        c->cbobloodmode->setEditText("0");
-        c->cboghostmode->setEditText("0");
-        c->cbofall->setEditText("Normal");
+        c->passwordEdit->clear();
+        c->bloodModeBox->setEditText("0");
+        c->ghostModeBox->setEditText("0");
+        c->fallDamageBox->setEditText("Normal");
         for (const QString& line : Roster) {
-            c->lstbots->addItem("shown " + line);
-            c->lstbotsdata->appendLines({line});
+            c->rosterList->addItem("shown " + line);
+            c->rosterDataLines->appendLines({line});
         }
-        window->show();
+        window.show();
     }
 
-    QString botCfg() const { return gameFolder.filePath("dod/zuravare/bot.cfg"); }
+    QString botCfg() const { return gamePath("dod/zuravare/bot.cfg"); }
 
     void click(QPushButton* button, MessageAnswer answer)
     {
@@ -149,8 +131,8 @@ struct BotCfgWindow {
         fakes.messages.answerNext(answer);
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    void apply(MessageAnswer answer = MessageAnswer::Yes) { click(c->Command4, answer); }
-    void restore(MessageAnswer answer = MessageAnswer::Yes) { click(c->Command3, answer); }
+    void apply(MessageAnswer answer = MessageAnswer::Yes) { click(c->applyConfigButton, answer); }
+    void restore(MessageAnswer answer = MessageAnswer::Yes) { click(c->restoreDefaultsButton, answer); }
 };
 
 class ConfigBotCfgTest : public QObject {
@@ -195,29 +177,30 @@ void ConfigBotCfgTest::applyWritesTheFile_data()
 
     QTest::newRow("all clear") << ControlsChange([](MainControls&) {}) << appliedFile("0", {});
     QTest::newRow("fall damage Choose One")
-        << ControlsChange([](MainControls& c) { c.cbofall->setEditText("Choose One"); }) << appliedFile("0", {});
+        << ControlsChange([](MainControls& c) { c.fallDamageBox->setEditText("Choose One"); }) << appliedFile("0", {});
     QTest::newRow("fall damage realistic")
-        << ControlsChange([](MainControls& c) { c.cbofall->setEditText("realistic"); }) << appliedFile("0", {});
+        << ControlsChange([](MainControls& c) { c.fallDamageBox->setEditText("realistic"); }) << appliedFile("0", {});
     QTest::newRow("fall damage Realistic")
-        << ControlsChange([](MainControls& c) { c.cbofall->setEditText("Realistic"); }) << appliedFile("1", {});
+        << ControlsChange([](MainControls& c) { c.fallDamageBox->setEditText("Realistic"); }) << appliedFile("1", {});
     QTest::newRow("clan play with empty respawn time") << ControlsChange([](MainControls& c) {
-        c.chkclanmode->setValue(1);
-        c.txtrespawntime->clear();
+        c.clanPlayCheck->setValue(1);
+        c.respawnTimeEdit->clear();
     }) << appliedFile("0", {"mp_clan_match 1", "mp_clan_respawntime "});
     QTest::newRow("secure server with empty password")
-        << ControlsChange([](MainControls& c) { c.chksecure->setValue(1); }) << appliedFile("0", {"select_password "});
+        << ControlsChange([](MainControls& c) { c.secureServerCheck->setValue(1); })
+        << appliedFile("0", {"select_password "});
     QTest::newRow("bot limits without dedicated server") << ControlsChange([](MainControls& c) {
-        c.txtmaxbots->setText("10");
-        c.txtminbots->setText("2");
+        c.maxBotsEdit->setText("10");
+        c.minBotsEdit->setText("2");
     }) << appliedFile("0", {});
     QTest::newRow("bot limits with dedicated server") << ControlsChange([](MainControls& c) {
-        c.chkdserver->setValue(1);
-        c.txtmaxbots->setText("10");
-        c.txtminbots->setText("2");
+        c.dedicatedServerCheck->setValue(1);
+        c.maxBotsEdit->setText("10");
+        c.minBotsEdit->setText("2");
     }) << appliedFile("0", {"max_bots 10", "min_bots 2"});
-    QTest::newRow("frag limit -5") << ControlsChange([](MainControls& c) { c.txtfraglimit->setText("-5"); })
+    QTest::newRow("frag limit -5") << ControlsChange([](MainControls& c) { c.fragLimitEdit->setText("-5"); })
                                    << appliedFile("0", {});
-    QTest::newRow("frag limit 15") << ControlsChange([](MainControls& c) { c.txtfraglimit->setText("15"); })
+    QTest::newRow("frag limit 15") << ControlsChange([](MainControls& c) { c.fragLimitEdit->setText("15"); })
                                    << appliedFile("0", {"mp_fraglimit 15"});
 }
 
@@ -231,7 +214,7 @@ void ConfigBotCfgTest::applyWritesTheFile()
     m_loader->apply();
 
     QCOMPARE(readBytes(m_loader->botCfg()), file);
-    QCOMPARE(fileBytes(m_loader->c->lstfileoutput->lines()), file);
+    QCOMPARE(fileBytes(m_loader->c->configPreview->lines()), file);
     QCOMPARE(m_loader->fakes.messages.texts(), QStringList{"This will Over-Write Bot.cfg Continue?"});
 }
 
@@ -343,7 +326,7 @@ void ConfigBotCfgTest::applyWritesEveryRowFromItsOwnControl()
     QFETCH(QByteArray, optionRows);
     MainControls& c = *m_loader->c;
     setDistinctTexts(c);
-    c.cbofall->setEditText(fallDamage);
+    c.fallDamageBox->setEditText(fallDamage);
     for (const auto& [box, states] : BoxStates)
         (c.*box)->setValue(states[row] - '0');
 
@@ -352,7 +335,7 @@ void ConfigBotCfgTest::applyWritesEveryRowFromItsOwnControl()
     const QByteArray expected = optionRows + fileBytes(DistinctNumberRows + Roster);
     const auto lines = [](const QByteArray& file) { return QString::fromLatin1(file).split(QStringLiteral("\r\n")); };
     QCOMPARE(lines(readBytes(m_loader->botCfg())), lines(expected));
-    QCOMPARE(fileBytes(c.lstfileoutput->lines()), expected);
+    QCOMPARE(fileBytes(c.configPreview->lines()), expected);
 }
 
 void ConfigBotCfgTest::applyAsksFirst()
@@ -371,7 +354,7 @@ void ConfigBotCfgTest::applyTwiceGivesTheSameFile()
     const QByteArray first = readBytes(m_loader->botCfg());
     m_loader->apply();
     QCOMPARE(readBytes(m_loader->botCfg()), first);
-    QCOMPARE(m_loader->c->lstfileoutput->count(), 15 + Roster.size());
+    QCOMPARE(m_loader->c->configPreview->count(), 15 + Roster.size());
 }
 
 void ConfigBotCfgTest::answeringNoChangesNothing_data()
@@ -387,7 +370,7 @@ void ConfigBotCfgTest::answeringNoChangesNothing()
 
     const QByteArray before = "mp_timelimit 20 \r\n\r\naddbot 1 0 3 Old\r\n";
     writeBytes(m_loader->botCfg(), before);
-    m_loader->c->lstfileoutput->appendLines({"kept line"});
+    m_loader->c->configPreview->appendLines({"kept line"});
     if (restore)
         m_loader->restore(MessageAnswer::No);
     else
@@ -395,13 +378,13 @@ void ConfigBotCfgTest::answeringNoChangesNothing()
 
     QCOMPARE(m_loader->fakes.messages.shown().size(), 1);
     QCOMPARE(readBytes(m_loader->botCfg()), before);
-    QCOMPARE(m_loader->c->lstfileoutput->lines(), QStringList{"kept line"});
+    QCOMPARE(m_loader->c->configPreview->lines(), QStringList{"kept line"});
 }
 
 void ConfigBotCfgTest::emptyRosterIsRefused()
 {
-    m_loader->c->lstbots->clear();
-    m_loader->c->lstfileoutput->appendLines({"kept line"});
+    m_loader->c->rosterList->clear();
+    m_loader->c->configPreview->appendLines({"kept line"});
     m_loader->apply();
 
     const QList<Message>& shown = m_loader->fakes.messages.shown();
@@ -411,7 +394,7 @@ void ConfigBotCfgTest::emptyRosterIsRefused()
     QCOMPARE(shown[0].icon, MessageIcon::Information);
     QCOMPARE(shown[0].buttons, MessageButtons::Ok);
     QVERIFY(!QFile::exists(m_loader->botCfg()));
-    QCOMPARE(m_loader->c->lstfileoutput->lines(), QStringList{"kept line"});
+    QCOMPARE(m_loader->c->configPreview->lines(), QStringList{"kept line"});
 }
 
 void ConfigBotCfgTest::missingFolderIsReportedTwice_data()
@@ -423,7 +406,7 @@ void ConfigBotCfgTest::missingFolderIsReportedTwice()
 {
     QFETCH(bool, restore);
 
-    QVERIFY(QDir(m_loader->gameFolder.filePath("dod/zuravare")).removeRecursively());
+    QVERIFY(QDir(m_loader->gamePath("dod/zuravare")).removeRecursively());
     const auto act = [&] { restore ? m_loader->restore() : m_loader->apply(); };
     act();
 
@@ -435,10 +418,10 @@ void ConfigBotCfgTest::missingFolderIsReportedTwice()
     }
     QVERIFY(!QFile::exists(m_loader->botCfg()));
     if (!restore)
-        QCOMPARE(fileBytes(m_loader->c->lstfileoutput->lines()), appliedFile("0", {}));
+        QCOMPARE(fileBytes(m_loader->c->configPreview->lines()), appliedFile("0", {}));
 
     // With the folder back, the same button writes the file.
-    QVERIFY(QDir(m_loader->gameFolder.path()).mkpath("dod/zuravare"));
+    QVERIFY(QDir(m_loader->gameFolder()).mkpath("dod/zuravare"));
     act();
     QCOMPARE(m_loader->fakes.messages.shown().size(), 1);
     QCOMPARE(readBytes(m_loader->botCfg()), restore ? DefaultFile : appliedFile("0", {}));
@@ -446,9 +429,9 @@ void ConfigBotCfgTest::missingFolderIsReportedTwice()
 
 void ConfigBotCfgTest::restoreWritesTheDefaults()
 {
-    m_loader->c->lstbots->clear();
-    m_loader->c->lstbotsdata->clear();
-    m_loader->c->lstfileoutput->appendLines({"kept line"});
+    m_loader->c->rosterList->clear();
+    m_loader->c->rosterDataLines->clear();
+    m_loader->c->configPreview->appendLines({"kept line"});
     writeBytes(m_loader->botCfg(), appliedFile("1", {}));
     m_loader->restore();
 
@@ -462,7 +445,7 @@ void ConfigBotCfgTest::restoreWritesTheDefaults()
     const QByteArray written = readBytes(m_loader->botCfg());
     QCOMPARE(written.size(), 265);
     QCOMPARE(written, DefaultFile);
-    QCOMPARE(m_loader->c->lstfileoutput->lines(), QStringList{"kept line"});
+    QCOMPARE(m_loader->c->configPreview->lines(), QStringList{"kept line"});
 }
 
 void ConfigBotCfgTest::restoreThenApplyLeavesOnlyTheApply()

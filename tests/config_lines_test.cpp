@@ -1,4 +1,4 @@
-#include "config/BotConfigLines.h"
+#include "logic/config/BotConfigLines.h"
 
 #include <QtTest>
 
@@ -11,14 +11,24 @@ namespace {
 // Every box clear and every number box "0", fall damage "Normal".
 BotConfigOptions allClear()
 {
-    BotConfigOptions o;
-    o.cbofall = QStringLiteral("Normal");
-    for (QString* text :
-         {&o.txttimelimit, &o.txtrespawntime, &o.txtfraglimit, &o.txtmaxteamkills, &o.txtmaxbots, &o.txtminbots,
-          &o.cbobloodmode, &o.txtmaxbodies, &o.cboghostmode, &o.txtmaxreaction, &o.txtminreaction, &o.txtlearnrate,
-          &o.txtdangerfactor, &o.txtscorefactor, &o.txtcyclefreq, &o.txtthrowgrenade})
-        *text = QStringLiteral("0");
-    return o;
+    const QString zero = QStringLiteral("0");
+    return {.fallDamage = QStringLiteral("Normal"),
+            .timeLimit = zero,
+            .respawnTime = zero,
+            .fragLimit = zero,
+            .maxTeamKills = zero,
+            .maxBots = zero,
+            .minBots = zero,
+            .bloodMode = zero,
+            .maxBodies = zero,
+            .ghostMode = zero,
+            .maxReaction = zero,
+            .minReaction = zero,
+            .learnRate = zero,
+            .dangerFactor = zero,
+            .scoreFactor = zero,
+            .cycleFrequency = zero,
+            .throwGrenade = zero};
 }
 
 bool hasLineStartingWith(const QStringList& lines, const QString& start)
@@ -43,33 +53,45 @@ private slots:
 
 void ConfigLinesTest::everyOptionSetGivesAllRowsInOrder()
 {
-    BotConfigOptions o;
-    o.cbofall = QStringLiteral("Realistic");
-    for (int* box : {&o.chkff,         &o.chkfootsteps,     &o.chkdeathmsg,
-                     &o.chkflash,      &o.chkautocross,     &o.chkteamlimit,
-                     &o.chkcutscenes,  &o.chkclanmode,      &o.chksecure,
-                     &o.chkdserver,    &o.chkbotsdontshoot, &o.chkobserver,
-                     &o.chkrobotmode,  &o.chkrank,          &o.chkgunmode,
-                     &o.chkpistolonly, &o.chkknifeonly,     &o.chkgrenadeonly,
-                     &o.chkformsquads, &o.chkbotchat,       &o.chkfriendlyfiremode})
-        *box = 1;
-    o.txttimelimit = QStringLiteral("30");
-    o.txtrespawntime = QStringLiteral("5");
-    o.txtfraglimit = QStringLiteral("15");
-    o.txtmaxteamkills = QStringLiteral("4");
-    o.txtpassword = QStringLiteral("pa ss ");
-    o.txtmaxbots = QStringLiteral("12");
-    o.txtminbots = QStringLiteral("6");
-    o.cbobloodmode = QStringLiteral("2");
-    o.txtmaxbodies = QStringLiteral("8");
-    o.cboghostmode = QStringLiteral("3");
-    o.txtmaxreaction = QStringLiteral("110");
-    o.txtminreaction = QStringLiteral("60");
-    o.txtlearnrate = QStringLiteral("0.5");
-    o.txtdangerfactor = QStringLiteral("0.7");
-    o.txtscorefactor = QStringLiteral("0.9");
-    o.txtcyclefreq = QStringLiteral("0.2");
-    o.txtthrowgrenade = QStringLiteral("25");
+    const BotConfigOptions o{.fallDamage = QStringLiteral("Realistic"),
+                             .friendlyFire = 1,
+                             .footsteps = 1,
+                             .deathMessages = 1,
+                             .flashlight = 1,
+                             .autoCrosshair = 1,
+                             .teamLimit = 1,
+                             .timeLimit = QStringLiteral("30"),
+                             .cutScenes = 1,
+                             .clanPlay = 1,
+                             .respawnTime = QStringLiteral("5"),
+                             .fragLimit = QStringLiteral("15"),
+                             .maxTeamKills = QStringLiteral("4"),
+                             .secureServer = 1,
+                             .password = QStringLiteral("pa ss "),
+                             .dedicatedServer = 1,
+                             .maxBots = QStringLiteral("12"),
+                             .minBots = QStringLiteral("6"),
+                             .bloodMode = QStringLiteral("2"),
+                             .maxBodies = QStringLiteral("8"),
+                             .ghostMode = QStringLiteral("3"),
+                             .botsDontShoot = 1,
+                             .observer = 1,
+                             .robotMode = 1,
+                             .rank = 1,
+                             .gunMode = 1,
+                             .pistolOnly = 1,
+                             .knifeOnly = 1,
+                             .grenadeOnly = 1,
+                             .formSquads = 1,
+                             .botChat = 1,
+                             .friendlyFireMode = 1,
+                             .maxReaction = QStringLiteral("110"),
+                             .minReaction = QStringLiteral("60"),
+                             .learnRate = QStringLiteral("0.5"),
+                             .dangerFactor = QStringLiteral("0.7"),
+                             .scoreFactor = QStringLiteral("0.9"),
+                             .cycleFrequency = QStringLiteral("0.2"),
+                             .throwGrenade = QStringLiteral("25")};
 
     const QStringList expected{
         "mp_falldamage 1",
@@ -133,60 +155,60 @@ void ConfigLinesTest::rowsFollowTheirConditions_data()
     const auto row = [](const char* name, OptionsChange change, QStringList written, QStringList notWritten) {
         QTest::newRow(name) << change << written << notWritten;
     };
-    row("greyed box carries its state", [](BotConfigOptions& o) { o.chkff = 2; }, {"mp_friendlyfire 2"}, {});
-    row("greyed cut scenes write nothing", [](BotConfigOptions& o) { o.chkcutscenes = 2; }, {},
+    row("greyed box carries its state", [](BotConfigOptions& o) { o.friendlyFire = 2; }, {"mp_friendlyfire 2"}, {});
+    row("greyed cut scenes write nothing", [](BotConfigOptions& o) { o.cutScenes = 2; }, {},
         {"cl_cutscenes", "mp_clan_showcutscenes"});
-    row("greyed clan play writes nothing", [](BotConfigOptions& o) { o.chkclanmode = 2; }, {},
+    row("greyed clan play writes nothing", [](BotConfigOptions& o) { o.clanPlay = 2; }, {},
         {"mp_clan_match", "mp_clan_respawntime"});
     row("clan play with empty respawn time",
         [](BotConfigOptions& o) {
-            o.chkclanmode = 1;
-            o.txtrespawntime.clear();
+            o.clanPlay = 1;
+            o.respawnTime.clear();
         },
         {"mp_clan_match 1", "mp_clan_respawntime "}, {});
     row("greyed secure server still writes the password",
         [](BotConfigOptions& o) {
-            o.chksecure = 2;
-            o.txtpassword = QStringLiteral("x");
+            o.secureServer = 2;
+            o.password = QStringLiteral("x");
         },
         {"select_password x"}, {});
-    row("secure server with empty password", [](BotConfigOptions& o) { o.chksecure = 1; }, {"select_password "}, {});
+    row("secure server with empty password", [](BotConfigOptions& o) { o.secureServer = 1; }, {"select_password "}, {});
     row("dedicated server clear hides the bot limits",
         [](BotConfigOptions& o) {
-            o.txtmaxbots = QStringLiteral("9");
-            o.txtminbots = QStringLiteral("3");
+            o.maxBots = QStringLiteral("9");
+            o.minBots = QStringLiteral("3");
         },
         {}, {"max_bots", "min_bots"});
-    row("greyed dedicated server hides the bot limits", [](BotConfigOptions& o) { o.chkdserver = 2; }, {},
+    row("greyed dedicated server hides the bot limits", [](BotConfigOptions& o) { o.dedicatedServer = 2; }, {},
         {"max_bots", "min_bots"});
-    row("greyed bot option writes nothing", [](BotConfigOptions& o) { o.chkrank = 2; }, {}, {"rank"});
-    row("fall damage Choose One", [](BotConfigOptions& o) { o.cbofall = QStringLiteral("Choose One"); },
+    row("greyed bot option writes nothing", [](BotConfigOptions& o) { o.rank = 2; }, {}, {"rank"});
+    row("fall damage Choose One", [](BotConfigOptions& o) { o.fallDamage = QStringLiteral("Choose One"); },
         {"mp_falldamage 0"}, {});
-    row("fall damage lower case", [](BotConfigOptions& o) { o.cbofall = QStringLiteral("realistic"); },
+    row("fall damage lower case", [](BotConfigOptions& o) { o.fallDamage = QStringLiteral("realistic"); },
         {"mp_falldamage 0"}, {});
-    row("fall damage with a blank", [](BotConfigOptions& o) { o.cbofall = QStringLiteral("Realistic "); },
+    row("fall damage with a blank", [](BotConfigOptions& o) { o.fallDamage = QStringLiteral("Realistic "); },
         {"mp_falldamage 0"}, {});
-    row("texts are not trimmed", [](BotConfigOptions& o) { o.txttimelimit = QStringLiteral(" 20 "); },
+    row("texts are not trimmed", [](BotConfigOptions& o) { o.timeLimit = QStringLiteral(" 20 "); },
         {"mp_timelimit  20 "}, {});
 
     // The five fields written only above zero, read the classic way.
-    row("frag limit 15", [](BotConfigOptions& o) { o.txtfraglimit = QStringLiteral("15"); }, {"mp_fraglimit 15"}, {});
-    row("frag limit -5", [](BotConfigOptions& o) { o.txtfraglimit = QStringLiteral("-5"); }, {}, {"mp_fraglimit"});
-    row("frag limit empty", [](BotConfigOptions& o) { o.txtfraglimit.clear(); }, {}, {"mp_fraglimit"});
-    row("frag limit not a number", [](BotConfigOptions& o) { o.txtfraglimit = QStringLiteral("ten"); }, {},
+    row("frag limit 15", [](BotConfigOptions& o) { o.fragLimit = QStringLiteral("15"); }, {"mp_fraglimit 15"}, {});
+    row("frag limit -5", [](BotConfigOptions& o) { o.fragLimit = QStringLiteral("-5"); }, {}, {"mp_fraglimit"});
+    row("frag limit empty", [](BotConfigOptions& o) { o.fragLimit.clear(); }, {}, {"mp_fraglimit"});
+    row("frag limit not a number", [](BotConfigOptions& o) { o.fragLimit = QStringLiteral("ten"); }, {},
         {"mp_fraglimit"});
-    row("frag limit with blanks keeps them", [](BotConfigOptions& o) { o.txtfraglimit = QStringLiteral(" 7 "); },
+    row("frag limit with blanks keeps them", [](BotConfigOptions& o) { o.fragLimit = QStringLiteral(" 7 "); },
         {"mp_fraglimit  7 "}, {});
-    row("team kills 3", [](BotConfigOptions& o) { o.txtmaxteamkills = QStringLiteral("3"); }, {"mp_tkpenalty 3"}, {});
-    row("team kills fraction", [](BotConfigOptions& o) { o.txtmaxteamkills = QStringLiteral("0.5"); },
+    row("team kills 3", [](BotConfigOptions& o) { o.maxTeamKills = QStringLiteral("3"); }, {"mp_tkpenalty 3"}, {});
+    row("team kills fraction", [](BotConfigOptions& o) { o.maxTeamKills = QStringLiteral("0.5"); },
         {"mp_tkpenalty 0.5"}, {});
-    row("blood mode 1", [](BotConfigOptions& o) { o.cbobloodmode = QStringLiteral("1"); }, {"bloodmode 1"}, {});
-    row("blood mode 0", [](BotConfigOptions& o) { o.cbobloodmode = QStringLiteral("0"); }, {}, {"bloodmode"});
-    row("max bodies leading number", [](BotConfigOptions& o) { o.txtmaxbodies = QStringLiteral("12x"); },
+    row("blood mode 1", [](BotConfigOptions& o) { o.bloodMode = QStringLiteral("1"); }, {"bloodmode 1"}, {});
+    row("blood mode 0", [](BotConfigOptions& o) { o.bloodMode = QStringLiteral("0"); }, {}, {"bloodmode"});
+    row("max bodies leading number", [](BotConfigOptions& o) { o.maxBodies = QStringLiteral("12x"); },
         {"maxbodies 12x"}, {});
-    row("max bodies empty", [](BotConfigOptions& o) { o.txtmaxbodies.clear(); }, {}, {"maxbodies"});
-    row("ghost mode 3", [](BotConfigOptions& o) { o.cboghostmode = QStringLiteral("3"); }, {"ghostmode 3"}, {});
-    row("ghost mode not a number", [](BotConfigOptions& o) { o.cboghostmode = QStringLiteral("high"); }, {},
+    row("max bodies empty", [](BotConfigOptions& o) { o.maxBodies.clear(); }, {}, {"maxbodies"});
+    row("ghost mode 3", [](BotConfigOptions& o) { o.ghostMode = QStringLiteral("3"); }, {"ghostmode 3"}, {});
+    row("ghost mode not a number", [](BotConfigOptions& o) { o.ghostMode = QStringLiteral("high"); }, {},
         {"ghostmode"});
 }
 

@@ -1,4 +1,4 @@
-#include "core/DataListBox.h"
+#include "widgets/kit/DataListBox.h"
 
 #include <QtTest>
 

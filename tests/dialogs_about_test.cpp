@@ -1,11 +1,7 @@
-#include "core/ClickableLabel.h"
-#include "core/LoaderContext.h"
-#include "core/MainControls.h"
-#include "core/RunValues.h"
-#include "core/WebAddresses.h"
-#include "dialogs/frmAbout.h"
-#include "settings/Mod1.h"
+#include "logic/program/WebAddresses.h"
 #include "support/FakeServices.h"
+#include "widgets/dialogs/AboutBox.h"
+#include "widgets/kit/ClickableLabel.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -39,13 +35,8 @@ void AboutTest::linksOpenThroughTheDesktop()
     QFETCH(QString, target);
     QFETCH(QString, folder);
 
-    MainControls controls;
-    RunValues values;
-    values.programFolder = QStringLiteral("C:\\Program Files\\Rudeve");
     FakeServices fakes;
-    Mod1 files(fakes.messages, nullptr);
-    LoaderContext context{controls, values, fakes.services, files, nullptr, [] {}};
-    frmAbout about(context);
+    AboutBox about(QStringLiteral("C:\\Program Files\\Rudeve"), fakes.desktop);
     about.show();
     QCOMPARE(about.windowTitle(), QStringLiteral("Rirezede Rudeve v1.2"));
 

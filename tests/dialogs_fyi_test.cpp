@@ -1,8 +1,8 @@
-#include "core/RunValues.h"
-#include "dialogs/frmFYI.h"
-#include "platform/FileSystemPath.h"
-#include "settings/Mod1.h"
-#include "support/ModalDialogs.h"
+#include "logic/files/FileSystemPath.h"
+#include "support/FileBytes.h"
+#include "widgets/dialogs/FirstRunNotice.h"
+#include "widgets/files/WidgetFiles.h"
+#include "widgets/window/RunValues.h"
 
 #include <QCheckBox>
 #include <QImage>
@@ -48,7 +48,7 @@ void FyiTest::okWritesWhetherTicked()
     QFETCH(bool, ticked);
     QFETCH(QByteArray, settings);
 
-    frmFYI notice(m_values);
+    FirstRunNotice notice(m_values.programFolder, m_values.settingsFilePath);
     notice.show();
     auto* chkterm = notice.findChild<QCheckBox*>(QStringLiteral("chkterm"));
     QVERIFY(chkterm);
@@ -65,7 +65,7 @@ void FyiTest::closeBoxWritesNothing()
 {
     const QByteArray before("[ZuravAre]\r\nterm=0\r\nAppPath=C:\\Sierra\\Half-Life\\\r\n");
     writeBytes(toFileSystemPath(m_values.settingsFilePath), before);
-    frmFYI notice(m_values);
+    FirstRunNotice notice(m_values.programFolder, m_values.settingsFilePath);
     notice.show();
     QTest::mouseClick(notice.findChild<QCheckBox*>(QStringLiteral("chkterm")), Qt::LeftButton);
 
@@ -93,7 +93,7 @@ void FyiTest::picturesFromProgramFolder()
         QVERIFY(picture.save(m_programFolder->filePath(QStringLiteral("kvl.jpg"))));
         QVERIFY(picture.save(m_programFolder->filePath(QStringLiteral("dodicon.ico"))));
     }
-    frmFYI notice(m_values);
+    FirstRunNotice notice(m_values.programFolder, m_values.settingsFilePath);
 
     for (const char* name : {"Image1", "imgLogo"}) {
         auto* picture = notice.findChild<QLabel*>(QLatin1String(name));

@@ -1,10 +1,10 @@
-#include "core/LoaderContext.h"
-#include "core/MainControls.h"
-#include "core/RunValues.h"
-#include "dialogs/SetupMenus.h"
-#include "settings/Mod1.h"
 #include "support/FakeServices.h"
 #include "support/ModalDialogs.h"
+#include "widgets/dialogs/SetupMenus.h"
+#include "widgets/files/WidgetFiles.h"
+#include "widgets/window/MainControls.h"
+#include "widgets/window/RunValues.h"
+#include "widgets/window/WindowContext.h"
 
 #include <QAction>
 #include <QPointer>
@@ -42,14 +42,14 @@ void MenusTest::menuOpensFreshModalDialog()
     QTemporaryDir programFolder;
     QWidget window;
     MainControls controls;
-    controls.mnusetpaths = new QAction(QStringLiteral("Set Paths"), &window);
-    controls.mnuabout = new QAction(QStringLiteral("About"), &window);
+    controls.setPathsAction = new QAction(QStringLiteral("Set Paths"), &window);
+    controls.aboutAction = new QAction(QStringLiteral("About"), &window);
     RunValues values;
     values.programFolder = programFolder.path();
     values.settingsFilePath = values.programFolder + QStringLiteral("\\zorvobotloader.ini");
     FakeServices fakes;
-    Mod1 files(fakes.messages, &window);
-    LoaderContext context{controls, values, fakes.services, files, &window, [] {}};
+    WidgetFiles files(fakes.messages, &window);
+    WindowContext context{controls, values, fakes.services, files, &window, [] {}};
     SetupMenus menus(context, &window);
     window.show();
 
@@ -63,7 +63,7 @@ void MenusTest::menuOpensFreshModalDialog()
         shownParent = modal->parentWidget();
         modal->close();
     });
-    (menu == QLatin1String("mnuabout") ? controls.mnuabout : controls.mnusetpaths)->trigger();
+    (menu == QLatin1String("mnuabout") ? controls.aboutAction : controls.setPathsAction)->trigger();
 
     QTRY_VERIFY(*handled);
     QCOMPARE(shownName, dialogName);

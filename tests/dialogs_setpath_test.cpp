@@ -1,11 +1,13 @@
-#include "core/LoaderContext.h"
-#include "core/MainControls.h"
-#include "core/RunValues.h"
-#include "dialogs/frmsetpath.h"
-#include "platform/FileSystemPath.h"
-#include "settings/Mod1.h"
+#include "logic/files/FileSystemPath.h"
+#include "logic/settings/ProfileFile.h"
+#include "support/Clicks.h"
 #include "support/FakeServices.h"
-#include "support/ModalDialogs.h"
+#include "support/FileBytes.h"
+#include "widgets/dialogs/GamePathDialog.h"
+#include "widgets/files/WidgetFiles.h"
+#include "widgets/window/MainControls.h"
+#include "widgets/window/RunValues.h"
+#include "widgets/window/WindowContext.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,9 +28,9 @@ struct DialogContext {
     MainControls controls;
     RunValues values;
     FakeServices fakes;
-    Mod1 files{fakes.messages, nullptr};
+    WidgetFiles files{fakes.messages, nullptr};
     int restarts = 0;
-    LoaderContext context{controls, values, fakes.services, files, nullptr, [this] { ++restarts; }};
+    WindowContext context{controls, values, fakes.services, files, nullptr, [this] { ++restarts; }};
 
     DialogContext()
     {
@@ -37,11 +39,11 @@ struct DialogContext {
     }
     void store(const QString& key, const QString& value)
     {
-        WriteINI(QStringLiteral("ZuravAre"), key, value, values.settingsFilePath);
+        writeProfileValue(QStringLiteral("ZuravAre"), key, value, values.settingsFilePath);
     }
     QString stored(const QString& key) const
     {
-        return ReadINI(QStringLiteral("Zuravare"), key, Sentinel, values.settingsFilePath);
+        return readProfileValue(QStringLiteral("Zuravare"), key, Sentinel, values.settingsFilePath);
     }
     QByteArray settingsBytes() const { return readBytes(toFileSystemPath(values.settingsFilePath)); }
 };
@@ -54,12 +56,6 @@ template <typename Widget> Widget* control(QWidget* dialog, const char* name)
     return widget;
 }
 
-void click(QWidget* dialog, const char* buttonName)
-{
-    auto* button = control<QAbstractButton>(dialog, buttonName);
-    QVERIFY(button->isEnabled());
-    QTest::mouseClick(button, Qt::LeftButton);
-}
 } // namespace
 
 class SetPathTest : public QObject {
@@ -121,7 +117,8 @@ void SetPathTest::preselectionAndOk()
     if (storedName)
         ctx.store(QStringLiteral("AppName"), *storedName);
 
-    frmsetpath dialog(ctx.context);
+    const std::unique_ptr<GamePathDialog> made = gamePathDialogFor(ctx.context);
+    GamePathDialog& dialog = *made;
     bool openAtRestart = false;
     ctx.context.requestRestart = [&] {
         ++ctx.restarts;
@@ -133,8 +130,8 @@ void SetPathTest::preselectionAndOk()
     QCOMPARE(ctx.values.executableName, executableName);
 
     if (!optionClicked.isEmpty())
-        click(&dialog, optionClicked.toLatin1().constData());
-    click(&dialog, "OKButton");
+        clickButton(&dialog, optionClicked.toLatin1().constData());
+    clickButton(&dialog, "OKButton");
 
     QVERIFY2(ctx.settingsBytes().contains(storedLine), ctx.settingsBytes().constData());
     QCOMPARE(ctx.stored(QStringLiteral("AppPath")), GameFolder);
@@ -155,7 +152,8 @@ void SetPathTest::preselectionAndOk()
 void SetPathTest::firstRunShowsSentinelAndClosingStoresIt()
 {
     DialogContext ctx;
-    frmsetpath dialog(ctx.context);
+    const std::unique_ptr<GamePathDialog> made = gamePathDialogFor(ctx.context);
+    GamePathDialog& dialog = *made;
     dialog.show();
     QCOMPARE(control<QLineEdit>(&dialog, "txtpath")->text(), Sentinel);
     QCOMPARE(ctx.values.executableName, Sentinel);
@@ -187,12 +185,13 @@ void SetPathTest::everyCloseStoresThePathOnce()
     DialogContext ctx;
     ctx.store(QStringLiteral("AppPath"), GameFolder);
     ctx.store(QStringLiteral("AppName"), QStringLiteral("hl.exe"));
-    frmsetpath dialog(ctx.context);
+    const std::unique_ptr<GamePathDialog> made = gamePathDialogFor(ctx.context);
+    GamePathDialog& dialog = *made;
     dialog.show();
     control<QLineEdit>(&dialog, "txtpath")->setText(typedPath);
 
     if (way == QLatin1String("Cancel"))
-        click(&dialog, "CancelButton");
+        clickButton(&dialog, "CancelButton");
     else if (way == QLatin1String("close box"))
         dialog.close();
     else
@@ -218,11 +217,12 @@ void SetPathTest::okWithEmptyPathStaysOpen()
     DialogContext ctx;
     ctx.store(QStringLiteral("AppPath"), GameFolder);
     ctx.store(QStringLiteral("AppName"), QStringLiteral("cstrike.exe"));
-    frmsetpath dialog(ctx.context);
+    const std::unique_ptr<GamePathDialog> made = gamePathDialogFor(ctx.context);
+    GamePathDialog& dialog = *made;
     dialog.show();
     control<QLineEdit>(&dialog, "txtpath")->clear();
 
-    click(&dialog, "OKButton");
+    clickButton(&dialog, "OKButton");
 
     QVERIFY(dialog.isVisible());
     QCOMPARE(ctx.fakes.messages.texts(), QStringList{QStringLiteral("You must enter Path")});
@@ -251,11 +251,12 @@ void SetPathTest::browseAppendsSeparator()
 
     DialogContext ctx;
     ctx.store(QStringLiteral("AppPath"), GameFolder);
-    frmsetpath dialog(ctx.context);
+    const std::unique_ptr<GamePathDialog> made = gamePathDialogFor(ctx.context);
+    GamePathDialog& dialog = *made;
     dialog.show();
     ctx.fakes.folders.chooseNext(chosen);
 
-    click(&dialog, "Command1");
+    clickButton(&dialog, "Command1");
 
     QCOMPARE(control<QLineEdit>(&dialog, "txtpath")->text(), expected);
     QCOMPARE(ctx.fakes.folders.titles(), QStringList{QStringLiteral("Select Path to Executable")});
@@ -267,13 +268,14 @@ void SetPathTest::cancelAfterBrowsingKeepsBrowsedPathWithoutRestart()
     DialogContext ctx;
     ctx.store(QStringLiteral("AppPath"), GameFolder);
     ctx.store(QStringLiteral("AppName"), QStringLiteral("cstrike.exe"));
-    frmsetpath dialog(ctx.context);
+    const std::unique_ptr<GamePathDialog> made = gamePathDialogFor(ctx.context);
+    GamePathDialog& dialog = *made;
     dialog.show();
     ctx.fakes.folders.chooseNext(QStringLiteral("/opt/Half-Life"));
-    click(&dialog, "Command1");
-    click(&dialog, "opthl");
+    clickButton(&dialog, "Command1");
+    clickButton(&dialog, "opthl");
 
-    click(&dialog, "CancelButton");
+    clickButton(&dialog, "CancelButton");
 
     QCOMPARE(ctx.stored(QStringLiteral("AppPath")), "/opt/Half-Life" + folderSeparator());
     QCOMPARE(ctx.stored(QStringLiteral("AppName")), QStringLiteral("cstrike.exe"));

@@ -1,5 +1,6 @@
-#include "editors/frmaddcommands.h"
 #include "editors_fixture.h"
+#include "support/FileBytes.h"
+#include "widgets/editors/AdditionalCommandsDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +22,7 @@ void AddCommandsEditorTest::showsTheStoredLine()
     EditorFixture fixture;
     fixture.setting(QStringLiteral("AddCommands"), QStringLiteral("-nomaster -heapsize 256000"));
 
-    auto editor = openEditor<frmaddcommands>(fixture);
+    auto editor = openEditor<AdditionalCommandsDialog>(fixture);
 
     QCOMPARE(editor->objectName(), QStringLiteral("frmaddcommands"));
     QCOMPARE(editor->windowTitle(), QStringLiteral("Additional Commands"));
@@ -34,7 +35,7 @@ void AddCommandsEditorTest::showsTheStoredLine()
 void AddCommandsEditorTest::firstUseShowsAndStoresTheMarker()
 {
     EditorFixture fixture;
-    auto editor = openEditor<frmaddcommands>(fixture);
+    auto editor = openEditor<AdditionalCommandsDialog>(fixture);
     QCOMPARE(control<QLineEdit>(editor.get(), "txtcommands")->text(), QStringLiteral("oops...data not in file!"));
 
     clickButton(editor.get(), "CancelButton");
@@ -71,7 +72,7 @@ void AddCommandsEditorTest::closing()
     EditorFixture fixture;
     fixture.setting(QStringLiteral("AddCommands"), QStringLiteral("-old"));
     fixture.values.additionalCommands = QStringLiteral("-old");
-    auto editor = openEditor<frmaddcommands>(fixture);
+    auto editor = openEditor<AdditionalCommandsDialog>(fixture);
     QLineEdit* box = control<QLineEdit>(editor.get(), "txtcommands");
     box->setText(typed);
 
@@ -85,12 +86,12 @@ void AddCommandsEditorTest::closing()
 void AddCommandsEditorTest::blanksAroundTheLineAreLostOnReadBack()
 {
     EditorFixture fixture;
-    auto editor = openEditor<frmaddcommands>(fixture);
+    auto editor = openEditor<AdditionalCommandsDialog>(fixture);
     control<QLineEdit>(editor.get(), "txtcommands")->setText(QStringLiteral("  -nomaster  "));
     clickButton(editor.get(), "OKButton");
     QCOMPARE(fixture.values.additionalCommands, QStringLiteral("  -nomaster  "));
 
-    auto reopened = openEditor<frmaddcommands>(fixture);
+    auto reopened = openEditor<AdditionalCommandsDialog>(fixture);
 
     QCOMPARE(control<QLineEdit>(reopened.get(), "txtcommands")->text(), QStringLiteral("-nomaster"));
 }

@@ -1,5 +1,5 @@
-#include "editors/frmbotnames.h"
 #include "editors_fixture.h"
+#include "widgets/editors/BotNamesEditor.h"
 
 #include <QDir>
 #include <QLabel>
@@ -30,7 +30,7 @@ void BotNamesEditorTest::opensBothFiles()
     fixture.writeGameFile(AlliedFile, "Miller\r\nReiben\r\n");
     fixture.writeGameFile(AxisFile, "Steiner");
 
-    auto editor = openEditor<frmbotnames>(fixture);
+    auto editor = openEditor<BotNamesEditor>(fixture);
 
     QCOMPARE(editor->objectName(), QStringLiteral("frmbotnames"));
     QCOMPARE(editor->windowTitle(), QStringLiteral("Edit Bot Names"));
@@ -48,7 +48,7 @@ void BotNamesEditorTest::eachOpenAndSaveAddsOneEmptyLineToEachFile()
     fixture.writeGameFile(AlliedFile, "Miller\r\n");
     fixture.writeGameFile(AxisFile, "Steiner\r\n");
 
-    clickButton(openEditor<frmbotnames>(fixture).get(), "Command1");
+    clickButton(openEditor<BotNamesEditor>(fixture).get(), "Command1");
 
     QCOMPARE(fixture.gameFile(AlliedFile), QByteArray("Miller\r\n\r\n"));
     QCOMPARE(fixture.gameFile(AxisFile), QByteArray("Steiner\r\n\r\n"));
@@ -59,7 +59,7 @@ void BotNamesEditorTest::missingAlliedFileLeavesItsBoxEmpty()
     EditorFixture fixture;
     fixture.storeGameFolder();
     fixture.writeGameFile(AxisFile, "Steiner\r\n");
-    auto editor = openEditor<frmbotnames>(fixture);
+    auto editor = openEditor<BotNamesEditor>(fixture);
 
     QCOMPARE(fixture.fakes.messages.texts(), QStringList{"File Not Found"});
     QVERIFY(control<QPlainTextEdit>(editor.get(), "txtallied")->toPlainText().isEmpty());
@@ -88,7 +88,7 @@ void BotNamesEditorTest::okAsks()
     fixture.writeGameFile(AlliedFile, "Miller\r\n");
     fixture.writeGameFile(AxisFile, "Steiner\r\n");
     fixture.fakes.messages.answerNext(answerYes ? MessageAnswer::Yes : MessageAnswer::No);
-    auto editor = openEditor<frmbotnames>(fixture);
+    auto editor = openEditor<BotNamesEditor>(fixture);
     control<QPlainTextEdit>(editor.get(), "txtallied")->setPlainText(QStringLiteral("Upham"));
     control<QPlainTextEdit>(editor.get(), "txtaxis")->setPlainText(QStringLiteral("Kessler"));
 
@@ -108,7 +108,7 @@ void BotNamesEditorTest::oneUnwritableFileStillSavesTheOther()
     QVERIFY(QDir().mkpath(fixture.gamePath(AlliedFile))); // a folder, not a file
     fixture.writeGameFile(AxisFile, "Steiner\r\n");
     fixture.fakes.messages.answerNext(MessageAnswer::Yes);
-    auto editor = openEditor<frmbotnames>(fixture);
+    auto editor = openEditor<BotNamesEditor>(fixture);
     control<QPlainTextEdit>(editor.get(), "txtallied")->setPlainText(QStringLiteral("typed"));
 
     clickButton(editor.get(), "OKButton");

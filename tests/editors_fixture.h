@@ -1,13 +1,17 @@
 #pragma once
 
-#include "core/DataListBox.h"
-#include "core/FileListBox.h"
-#include "core/LoaderContext.h"
-#include "core/MainControls.h"
-#include "core/RunValues.h"
-#include "settings/Mod1.h"
+#include "logic/settings/ProfileFile.h"
+#include "support/Clicks.h"
 #include "support/FakeServices.h"
+#include "support/FileBytes.h"
+#include "support/MenuEditors.h"
 #include "support/ModalDialogs.h"
+#include "widgets/files/WidgetFiles.h"
+#include "widgets/kit/DataListBox.h"
+#include "widgets/kit/FileListBox.h"
+#include "widgets/window/MainControls.h"
+#include "widgets/window/RunValues.h"
+#include "widgets/window/WindowContext.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -23,17 +27,17 @@ struct EditorFixture {
     QTemporaryDir folder;
     FakeServices fakes;
     QWidget window;
-    FileListBox File1{QStringLiteral("*.bsp"), &window};
-    DataListBox lstcurrentmapcycle{&window};
+    FileListBox installedMaps{QStringLiteral("*.bsp"), &window};
+    DataListBox currentMapCycle{&window};
     MainControls controls;
     RunValues values;
-    Mod1 files{fakes.messages, &window};
-    LoaderContext context{controls, values, fakes.services, files, &window, {}};
+    WidgetFiles files{fakes.messages, &window};
+    WindowContext context{controls, values, fakes.services, files, &window, {}};
 
     EditorFixture()
     {
-        controls.File1 = &File1;
-        controls.lstcurrentmapcycle = &lstcurrentmapcycle;
+        controls.installedMaps = &installedMaps;
+        controls.currentMapCycle = &currentMapCycle;
         values.settingsFilePath = settingsFile();
         values.gameFolder = gameFolder();
         values.gameDataFolder = gameFolder() + QStringLiteral("dod\\");
@@ -48,11 +52,11 @@ struct EditorFixture {
     void storeGameFolder() { setting(QStringLiteral("AppPath"), gameFolder()); }
     void setting(const QString& key, const QString& value)
     {
-        WriteINI(QStringLiteral("ZuravAre"), key, value, settingsFile());
+        writeProfileValue(QStringLiteral("ZuravAre"), key, value, settingsFile());
     }
     QString stored(const QString& key, const QString& missing = QStringLiteral("<missing>")) const
     {
-        return ReadINI(QStringLiteral("Zuravare"), key, missing, settingsFile());
+        return readProfileValue(QStringLiteral("Zuravare"), key, missing, settingsFile());
     }
     void writeGameFile(const QString& relative, const QByteArray& bytes) { writeBytes(gamePath(relative), bytes); }
     QByteArray gameFile(const QString& relative) const { return readBytes(gamePath(relative)); }
@@ -61,19 +65,11 @@ struct EditorFixture {
 // An editor opened on the fixture's main window and shown, as the menu would open it.
 template <typename Editor> std::unique_ptr<Editor> openEditor(EditorFixture& fixture)
 {
-    auto editor = std::make_unique<Editor>(fixture.context, &fixture.window);
+    std::unique_ptr<Editor> editor = editorFor<Editor>(fixture.context);
     editor->show();
     if (!QTest::qWaitForWindowExposed(editor.get()))
         qWarning("%s was not shown", qPrintable(editor->objectName()));
     return editor;
-}
-
-// Clicks a dialog's button by its control name, after checking that it is there and enabled.
-inline void clickButton(QWidget* dialog, const char* buttonName)
-{
-    auto* button = dialog->findChild<QPushButton*>(QLatin1String(buttonName));
-    QVERIFY2(button && button->isEnabled(), buttonName);
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 // Ends an editor the way a test row names: "Save", "OK" or "Cancel" click that button, "Enter" and

@@ -1,5 +1,5 @@
-#include "editors/frmmapcycle.h"
-#include "editors/MapCycleShuffle.h"
+#include "logic/mapcycle/MapCycleShuffle.h"
+#include "widgets/kit/ListContents.h"
 
 #include <QListWidget>
 #include <QtTest>
@@ -100,9 +100,9 @@ void MapCycleOrderTest::move()
         list.setCurrentRow(selected);
 
     if (up)
-        frmmapcycle::MoveUp(&list);
+        moveSelectedEntryUp(&list);
     else
-        frmmapcycle::MoveDown(&list);
+        moveSelectedEntryDown(&list);
 
     QStringList texts;
     QList<int> selectedRows;
@@ -125,7 +125,7 @@ void MapCycleOrderTest::moveKeepsOtherSelectionsAndMovesTheCurrentEntry()
     list.item(0)->setSelected(true);
     list.setCurrentRow(2, QItemSelectionModel::Select);
 
-    frmmapcycle::MoveDown(&list);
+    moveSelectedEntryDown(&list);
 
     QCOMPARE(list.item(3)->text(), QStringLiteral("C"));
     QCOMPARE(list.currentRow(), 3);

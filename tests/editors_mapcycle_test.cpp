@@ -1,6 +1,6 @@
-#include "core/ListItems.h"
-#include "editors/frmmapcycle.h"
 #include "editors_fixture.h"
+#include "widgets/editors/MapCycleEditor.h"
+#include "widgets/kit/ListContents.h"
 
 #include <QDir>
 #include <QtTest>
@@ -32,7 +32,7 @@ void MapCycleEditorTest::opensWithStartMapThenCycleFile()
     fixture.values.startMap = QStringLiteral("flash");
     fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "anzio\r\ncaen,avalanche\r\n\"kalt\"\r\n");
 
-    auto editor = openEditor<frmmapcycle>(fixture);
+    auto editor = openEditor<MapCycleEditor>(fixture);
 
     QCOMPARE(editor->objectName(), QStringLiteral("frmmapcycle"));
     QCOMPARE(editor->windowTitle(), QStringLiteral("Map Cycle Editor"));
@@ -50,9 +50,9 @@ void MapCycleEditorTest::listsMapsAndWaypointsWithoutRegardToCase()
         fixture.writeGameFile(QStringLiteral("dod/maps/") + QLatin1String(name), "x");
     for (const char* name : {"anzio.wpt", "Caen.WPT", "anzio.bsp"})
         fixture.writeGameFile(QStringLiteral("dod/zuravare/waypoints/") + QLatin1String(name), "x");
-    QVERIFY(fixture.File1.setPath(fixture.gameFolder() + QStringLiteral("dod\\maps\\")));
+    QVERIFY(fixture.installedMaps.setPath(fixture.gameFolder() + QStringLiteral("dod\\maps\\")));
 
-    auto editor = openEditor<frmmapcycle>(fixture);
+    auto editor = openEditor<MapCycleEditor>(fixture);
 
     QCOMPARE(itemTexts(control<QListWidget>(editor.get(), "FileMaps")),
              (QStringList{"anzio.beta.bsp", "AVALANCHE.BSP", "caen.bsp"}));
@@ -65,10 +65,10 @@ void MapCycleEditorTest::missingFoldersGiveEmptyLists()
     fixture.storeGameFolder();
     fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "anzio\r\n");
     fixture.writeGameFile(QStringLiteral("dod/maps/anzio.bsp"), "x");
-    QVERIFY(fixture.File1.setPath(fixture.gameFolder() + QStringLiteral("dod\\maps\\")));
+    QVERIFY(fixture.installedMaps.setPath(fixture.gameFolder() + QStringLiteral("dod\\maps\\")));
     QVERIFY(QDir(fixture.gamePath(QStringLiteral("dod/maps"))).removeRecursively());
 
-    auto editor = openEditor<frmmapcycle>(fixture);
+    auto editor = openEditor<MapCycleEditor>(fixture);
 
     QCOMPARE(control<QListWidget>(editor.get(), "FileMaps")->count(), 0);
     QCOMPARE(control<QListWidget>(editor.get(), "filewaypoint")->count(), 0);
@@ -84,8 +84,8 @@ void MapCycleEditorTest::addAllTwiceListsEveryMapTwice()
     fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "");
     for (const char* name : {"anzio.beta.bsp", "caen.bsp", "flash"})
         fixture.writeGameFile(QStringLiteral("dod/maps/") + QLatin1String(name), "x");
-    QVERIFY(fixture.File1.setPath(fixture.gameFolder() + QStringLiteral("dod\\maps\\")));
-    auto editor = openEditor<frmmapcycle>(fixture);
+    QVERIFY(fixture.installedMaps.setPath(fixture.gameFolder() + QStringLiteral("dod\\maps\\")));
+    auto editor = openEditor<MapCycleEditor>(fixture);
 
     clickButton(editor.get(), "Command8");
     clickButton(editor.get(), "Command8");
@@ -116,8 +116,8 @@ void MapCycleEditorTest::addTakesTheSelectedMapsName()
     fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "");
     for (const char* name : {"anzio.beta.bsp", "caen.bsp"})
         fixture.writeGameFile(QStringLiteral("dod/maps/") + QLatin1String(name), "x");
-    QVERIFY(fixture.File1.setPath(fixture.gameFolder() + QStringLiteral("dod\\maps\\")));
-    auto editor = openEditor<frmmapcycle>(fixture);
+    QVERIFY(fixture.installedMaps.setPath(fixture.gameFolder() + QStringLiteral("dod\\maps\\")));
+    auto editor = openEditor<MapCycleEditor>(fixture);
     QListWidget* maps = control<QListWidget>(editor.get(), "FileMaps");
     if (selectedMap >= 0)
         maps->setCurrentRow(selectedMap);
@@ -139,7 +139,7 @@ void MapCycleEditorTest::removeTakesEverySelectedEntry()
     fixture.storeGameFolder();
     fixture.values.startMap = QStringLiteral("s");
     fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "a\r\nb\r\nc\r\nd\r\n");
-    auto editor = openEditor<frmmapcycle>(fixture);
+    auto editor = openEditor<MapCycleEditor>(fixture);
     QListWidget* cycle = control<QListWidget>(editor.get(), "lstmaps");
     for (int row : {0, 2, 4})
         cycle->item(row)->setSelected(true);
@@ -160,7 +160,7 @@ void MapCycleEditorTest::randomizeUsesOneDraw()
     // Each click takes the next number; the position is the last index, 3, times the number,
     // rounded. A draw for every entry, or the count of entries as the factor, ends elsewhere.
     fixture.fakes.random.setNumbers({0.5f, 0.4f, 0.9f, 0.1f});
-    auto editor = openEditor<frmmapcycle>(fixture);
+    auto editor = openEditor<MapCycleEditor>(fixture);
     QListWidget* cycle = control<QListWidget>(editor.get(), "lstmaps");
 
     clickButton(editor.get(), "Command7"); // 1.5 gives position 2
@@ -204,10 +204,10 @@ void MapCycleEditorTest::closing()
     fixture.storeGameFolder();
     fixture.setting(QStringLiteral("FirstMap"), QStringLiteral("old"));
     fixture.values.startMap = QStringLiteral("old");
-    fixture.lstcurrentmapcycle.appendLines({QStringLiteral("was")});
+    fixture.currentMapCycle.appendLines({QStringLiteral("was")});
     fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "b\r\nc\r\n");
     fixture.fakes.messages.answerNext(answerYes ? MessageAnswer::Yes : MessageAnswer::No);
-    auto editor = openEditor<frmmapcycle>(fixture);
+    auto editor = openEditor<MapCycleEditor>(fixture);
     QListWidget* cycle = control<QListWidget>(editor.get(), "lstmaps");
     cycle->setCurrentRow(2);
     clickButton(editor.get(), "Command5");
@@ -222,7 +222,7 @@ void MapCycleEditorTest::closing()
     QCOMPARE(fixture.gameFile(QStringLiteral("dod/mapcycle.txt")),
              saved ? QByteArray("old\r\nb\r\n") : QByteArray("b\r\nc\r\n"));
     QCOMPARE(fixture.values.startMap, mainWindowUpdated ? QStringLiteral("c") : QStringLiteral("old"));
-    QCOMPARE(fixture.lstcurrentmapcycle.lines(), (mainWindowUpdated ? QStringList{"old", "b"} : QStringList{"was"}));
+    QCOMPARE(fixture.currentMapCycle.lines(), (mainWindowUpdated ? QStringList{"old", "b"} : QStringList{"was"}));
 
     verifySaveQuestion(fixture.fakes.messages, asked, QStringLiteral("Save Map Cycle?"));
 }
@@ -233,7 +233,7 @@ void MapCycleEditorTest::onlyTheStartMapSavesAnEmptyFile()
     fixture.storeGameFolder();
     fixture.values.startMap = QStringLiteral("anzio");
     fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "");
-    auto editor = openEditor<frmmapcycle>(fixture);
+    auto editor = openEditor<MapCycleEditor>(fixture);
 
     clickButton(editor.get(), "Command1");
 
@@ -251,7 +251,7 @@ void MapCycleEditorTest::emptyCycleSavesEmptyStartMapAndFile()
     fixture.values.startMap = QStringLiteral("old");
     fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "a\r\n");
     fixture.fakes.messages.answerNext(MessageAnswer::Yes);
-    auto editor = openEditor<frmmapcycle>(fixture);
+    auto editor = openEditor<MapCycleEditor>(fixture);
 
     clickButton(editor.get(), "Command4");
     clickButton(editor.get(), "OKButton");
@@ -260,7 +260,7 @@ void MapCycleEditorTest::emptyCycleSavesEmptyStartMapAndFile()
     QCOMPARE(fixture.stored(QStringLiteral("FirstMap")), QString());
     QCOMPARE(fixture.gameFile(QStringLiteral("dod/mapcycle.txt")), QByteArray());
     QCOMPARE(fixture.values.startMap, QString());
-    QCOMPARE(fixture.lstcurrentmapcycle.count(), 0);
+    QCOMPARE(fixture.currentMapCycle.count(), 0);
 }
 
 void MapCycleEditorTest::noStoredStartMapOpensAndSavesEmpty()
@@ -268,7 +268,7 @@ void MapCycleEditorTest::noStoredStartMapOpensAndSavesEmpty()
     EditorFixture fixture;
     fixture.storeGameFolder();
     fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "a\r\n");
-    auto editor = openEditor<frmmapcycle>(fixture);
+    auto editor = openEditor<MapCycleEditor>(fixture);
     QCOMPARE(itemTexts(control<QListWidget>(editor.get(), "lstmaps")), (QStringList{"", "a"}));
 
     clickButton(editor.get(), "Command1");
@@ -282,10 +282,10 @@ void MapCycleEditorTest::unwritableCycleFileKeepsTheDialogOpen()
     EditorFixture fixture;
     fixture.storeGameFolder();
     fixture.values.startMap = QStringLiteral("old");
-    fixture.lstcurrentmapcycle.appendLines({QStringLiteral("was")});
+    fixture.currentMapCycle.appendLines({QStringLiteral("was")});
     QVERIFY(QDir().mkpath(fixture.gamePath(QStringLiteral("dod/mapcycle.txt")))); // a folder, not a file
     fixture.fakes.messages.answerNext(MessageAnswer::Yes);
-    auto editor = openEditor<frmmapcycle>(fixture);
+    auto editor = openEditor<MapCycleEditor>(fixture);
     QListWidget* cycle = control<QListWidget>(editor.get(), "lstmaps");
     cycle->addItem(QStringLiteral("anzio"));
     cycle->setCurrentRow(1);
@@ -300,7 +300,7 @@ void MapCycleEditorTest::unwritableCycleFileKeepsTheDialogOpen()
     QCOMPARE(itemTexts(cycle), (QStringList{"anzio", "old"}));
     QCOMPARE(fixture.stored(QStringLiteral("FirstMap")), QStringLiteral("anzio"));
     QCOMPARE(fixture.values.startMap, QStringLiteral("old"));
-    QCOMPARE(fixture.lstcurrentmapcycle.lines(), QStringList{"was"});
+    QCOMPARE(fixture.currentMapCycle.lines(), QStringList{"was"});
 }
 
 QTEST_MAIN(MapCycleEditorTest)

@@ -1,6 +1,6 @@
-#include "core/ClickableLabel.h"
-#include "editors/EditorMenus.h"
 #include "editors_fixture.h"
+#include "widgets/editors/EditorMenus.h"
+#include "widgets/kit/ClickableLabel.h"
 
 #include <QAction>
 #include <QDialog>
@@ -9,26 +9,26 @@
 
 // The main window's menu items and "Map Cycle" tab, wired to the editors.
 struct MenuFixture : EditorFixture {
-    QAction mnumapcycleeditor{&window};
-    QAction mnuAddcommands{&window};
-    QAction mnumotd{&window};
-    QAction mnueditbotnames{&window};
-    ClickableLabel Label53{QStringLiteral("Map Cycle"), &window};
+    QAction mapCycleEditorAction{&window};
+    QAction additionalCommandsAction{&window};
+    QAction editMotdAction{&window};
+    QAction editBotNamesAction{&window};
+    ClickableLabel mapCycleTab{QStringLiteral("Map Cycle"), &window};
 
     MenuFixture()
     {
-        controls.mnumapcycleeditor = &mnumapcycleeditor;
-        controls.mnuAddcommands = &mnuAddcommands;
-        controls.mnumotd = &mnumotd;
-        controls.mnueditbotnames = &mnueditbotnames;
-        controls.Label53 = &Label53;
+        controls.mapCycleEditorAction = &mapCycleEditorAction;
+        controls.additionalCommandsAction = &additionalCommandsAction;
+        controls.editMotdAction = &editMotdAction;
+        controls.editBotNamesAction = &editBotNamesAction;
+        controls.mapCycleTab = &mapCycleTab;
         storeGameFolder();
     }
 
     void open(const QString& opener)
     {
         if (opener == QLatin1String("Label53"))
-            QTest::mouseClick(&Label53, Qt::LeftButton);
+            QTest::mouseClick(&mapCycleTab, Qt::LeftButton);
         else
             window.findChild<QAction*>(opener, Qt::FindDirectChildrenOnly)->trigger();
     }
@@ -73,10 +73,10 @@ void EditorMenusTest::opensItsEditorModally()
     QFETCH(QString, caption);
 
     MenuFixture fixture;
-    fixture.mnumapcycleeditor.setObjectName(QStringLiteral("mnumapcycleeditor"));
-    fixture.mnuAddcommands.setObjectName(QStringLiteral("mnuAddcommands"));
-    fixture.mnumotd.setObjectName(QStringLiteral("mnumotd"));
-    fixture.mnueditbotnames.setObjectName(QStringLiteral("mnueditbotnames"));
+    fixture.mapCycleEditorAction.setObjectName(QStringLiteral("mnumapcycleeditor"));
+    fixture.additionalCommandsAction.setObjectName(QStringLiteral("mnuAddcommands"));
+    fixture.editMotdAction.setObjectName(QStringLiteral("mnumotd"));
+    fixture.editBotNamesAction.setObjectName(QStringLiteral("mnueditbotnames"));
     EditorMenus menus(fixture.context, &fixture.window);
 
     QString shownName;
@@ -100,7 +100,7 @@ void EditorMenusTest::opensItsEditorModally()
 void EditorMenusTest::everyOpeningReadsTheFileAfresh()
 {
     MenuFixture fixture;
-    fixture.mnumotd.setObjectName(QStringLiteral("mnumotd"));
+    fixture.editMotdAction.setObjectName(QStringLiteral("mnumotd"));
     EditorMenus menus(fixture.context, &fixture.window);
     QStringList shownTexts;
     const auto readAndClose = [&](QWidget* modal) {

@@ -1,5 +1,5 @@
-#include "editors/frmmotd.h"
 #include "editors_fixture.h"
+#include "widgets/editors/MotdEditor.h"
 
 #include <QDir>
 #include <QLabel>
@@ -25,7 +25,7 @@ void MotdEditorTest::opensTheFileLineByLine()
     fixture.storeGameFolder();
     fixture.writeGameFile(QStringLiteral("dod/motd.txt"), "Welcome\r\nNo camping");
 
-    auto editor = openEditor<frmmotd>(fixture);
+    auto editor = openEditor<MotdEditor>(fixture);
 
     QCOMPARE(editor->objectName(), QStringLiteral("frmmotd"));
     QCOMPARE(editor->windowTitle(), QStringLiteral("Change MOTD"));
@@ -41,10 +41,10 @@ void MotdEditorTest::eachOpenAndSaveAddsOneEmptyLine()
     fixture.storeGameFolder();
     fixture.writeGameFile(QStringLiteral("dod/motd.txt"), "one\r\ntwo\r\n");
 
-    clickButton(openEditor<frmmotd>(fixture).get(), "Command1");
+    clickButton(openEditor<MotdEditor>(fixture).get(), "Command1");
     QCOMPARE(fixture.gameFile(QStringLiteral("dod/motd.txt")), QByteArray("one\r\ntwo\r\n\r\n"));
 
-    clickButton(openEditor<frmmotd>(fixture).get(), "Command1");
+    clickButton(openEditor<MotdEditor>(fixture).get(), "Command1");
     QCOMPARE(fixture.gameFile(QStringLiteral("dod/motd.txt")), QByteArray("one\r\ntwo\r\n\r\n\r\n"));
 }
 
@@ -53,7 +53,7 @@ void MotdEditorTest::emptyBoxSavesOnlyALineEnd()
     EditorFixture fixture;
     fixture.storeGameFolder();
     fixture.writeGameFile(QStringLiteral("dod/motd.txt"), "old text\r\n");
-    auto editor = openEditor<frmmotd>(fixture);
+    auto editor = openEditor<MotdEditor>(fixture);
 
     control<QPlainTextEdit>(editor.get(), "txtmotd")->clear();
     clickButton(editor.get(), "Command1");
@@ -66,7 +66,7 @@ void MotdEditorTest::missingFileOpensEmptyAndSavingCreatesIt()
     EditorFixture fixture;
     fixture.storeGameFolder();
     QVERIFY(QDir().mkpath(fixture.gamePath(QStringLiteral("dod"))));
-    auto editor = openEditor<frmmotd>(fixture);
+    auto editor = openEditor<MotdEditor>(fixture);
     QCOMPARE(fixture.fakes.messages.texts(), QStringList{"File Not Found"});
     QCOMPARE(fixture.fakes.messages.shown().first().title, QStringLiteral("Error"));
     QVERIFY(control<QPlainTextEdit>(editor.get(), "txtmotd")->toPlainText().isEmpty());
@@ -105,7 +105,7 @@ void MotdEditorTest::closing()
     fixture.storeGameFolder();
     fixture.writeGameFile(QStringLiteral("dod/motd.txt"), "old\r\n");
     fixture.fakes.messages.answerNext(answerYes ? MessageAnswer::Yes : MessageAnswer::No);
-    auto editor = openEditor<frmmotd>(fixture);
+    auto editor = openEditor<MotdEditor>(fixture);
     QPlainTextEdit* box = control<QPlainTextEdit>(editor.get(), "txtmotd");
     box->setPlainText(QStringLiteral("new\nlines"));
 
@@ -123,7 +123,7 @@ void MotdEditorTest::unwritableFileKeepsTheDialogOpen()
     fixture.storeGameFolder();
     QVERIFY(QDir().mkpath(fixture.gamePath(QStringLiteral("dod/motd.txt")))); // a folder, not a file
     fixture.fakes.messages.answerNext(MessageAnswer::Yes);
-    auto editor = openEditor<frmmotd>(fixture);
+    auto editor = openEditor<MotdEditor>(fixture);
     control<QPlainTextEdit>(editor.get(), "txtmotd")->setPlainText(QStringLiteral("typed"));
 
     clickButton(editor.get(), "OKButton");

@@ -1,16 +1,17 @@
 // Files that cannot be written, folders that are missing or oddly named, and a disk that fills
 // up: the program goes on, says what it says for the fault, and keeps what was on disk.
-#include "core/ClassicCheckBox.h"
-#include "core/DataListBox.h"
-#include "core/FileListBox.h"
-#include "core/MainControls.h"
-#include "core/ZuravAre_Loader.h"
-#include "editors/frmbotnames.h"
-#include "editors/frmmapcycle.h"
-#include "editors/frmmotd.h"
 #include "support/FakeServices.h"
 #include "support/FaultInjection.h"
-#include "support/ModalDialogs.h"
+#include "support/FileBytes.h"
+#include "support/MenuEditors.h"
+#include "widgets/editors/BotNamesEditor.h"
+#include "widgets/editors/MapCycleEditor.h"
+#include "widgets/editors/MotdEditor.h"
+#include "widgets/kit/ClassicCheckBox.h"
+#include "widgets/kit/DataListBox.h"
+#include "widgets/kit/FileListBox.h"
+#include "widgets/window/MainControls.h"
+#include "widgets/window/MainWindow.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -43,17 +44,17 @@ QPushButton* button(QWidget* window, const char* name)
 void applyConfig(LoaderFixture& loader)
 {
     loader.fakes.messages.answerNext(MessageAnswer::Yes);
-    QTest::mouseClick(loader.controls().Command4, Qt::LeftButton);
+    QTest::mouseClick(loader.controls().applyConfigButton, Qt::LeftButton);
 }
 
 // The options and the roster changed, then the window closed.
 void changeAndClose(LoaderFixture& loader)
 {
     MainControls& c = loader.controls();
-    c.txtmaxplayers->setText(QStringLiteral("24"));
-    c.chkfootsteps->setValue(0);
-    c.lstbots->addItem(QStringLiteral("Allied Rifleman Charlie 2"));
-    c.lstbotsdata->appendLines({QStringLiteral("addbot 1 1 2 Charlie")});
+    c.maxPlayersEdit->setText(QStringLiteral("24"));
+    c.footstepsCheck->setValue(0);
+    c.rosterList->addItem(QStringLiteral("Allied Rifleman Charlie 2"));
+    c.rosterDataLines->appendLines({QStringLiteral("addbot 1 1 2 Charlie")});
     loader.window()->close();
 }
 
@@ -61,7 +62,8 @@ void changeAndClose(LoaderFixture& loader)
 template <typename Editor> UserAction editAndSave(std::function<void(Editor&)> change)
 {
     return [change](LoaderFixture& loader) {
-        Editor editor(loader.window()->context(), loader.window());
+        const std::unique_ptr<Editor> made = editorFor<Editor>(loader.window()->context());
+        Editor& editor = *made;
         editor.show();
         change(editor);
         QTest::mouseClick(button(&editor, "Command1"), Qt::LeftButton);
@@ -74,13 +76,6 @@ void typeInto(QWidget* editor, const char* box, const QString& text)
     editor->findChild<QPlainTextEdit*>(QLatin1String(box))->setPlainText(text);
 }
 
-QStringList repeated(const QString& text, int times)
-{
-    QStringList texts;
-    for (int i = 0; i < times; ++i)
-        texts.append(text);
-    return texts;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(UserAction)
@@ -105,7 +100,7 @@ void FaultFilesTest::readOnlySettingsFileIsLeftAlone()
     QVERIFY(QFile::setPermissions(loader.settingsPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     const QByteArray settings = readBytes(loader.settingsPath());
     loader.startWindow();
-    QCOMPARE(loader.controls().txtmaxplayers->text(), QStringLiteral("32"));
+    QCOMPARE(loader.controls().maxPlayersEdit->text(), QStringLiteral("32"));
 
     changeAndClose(loader);
 
@@ -143,7 +138,7 @@ void FaultFilesTest::applyThatCannotWrite()
         QCOMPARE(shown[1].title, QStringLiteral("Error"));
         QCOMPARE(shown[2].title, QStringLiteral("Error"));
         QVERIFY(loader.window()->isVisible());
-        QVERIFY(loader.controls().lstfileoutput->count() > 2);
+        QVERIFY(loader.controls().configPreview->count() > 2);
         QCOMPARE(filesUnder(loader.root()), before);
     }
 }
@@ -166,10 +161,10 @@ void FaultFilesTest::gameFolderWithBlanksAndLatin1Letters()
 
     QCOMPARE(loader.fakes.messages.texts(), QStringList());
     QCOMPARE(loader.window()->values().gameFolder, gameFolder);
-    QCOMPARE(c.File1->count(), 2);
-    QCOMPARE(c.lstcurrentmapcycle->count(), 2);
-    QCOMPARE(c.lstrandallied->count(), 3);
-    QCOMPARE(c.Text2->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
+    QCOMPARE(c.installedMaps->count(), 2);
+    QCOMPARE(c.currentMapCycle->count(), 2);
+    QCOMPARE(c.alliedNamePool->count(), 3);
+    QCOMPARE(c.gameReadme->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
 
     applyConfig(loader);
     QCOMPARE(loader.fakes.messages.texts(), QStringList{Overwrite});
@@ -188,24 +183,24 @@ void FaultFilesTest::fullDiskKeepsEveryOldFileWhole_data()
     // Files that may change, with their new bytes; every other file must keep its bytes.
     QTest::addColumn<FileTree>("changed");
 
-    QTest::newRow("close step") << qsizetype(16) << UserAction(changeAndClose) << repeated(WriteFailed, 2)
+    QTest::newRow("close step") << qsizetype(16) << UserAction(changeAndClose) << QStringList(2, WriteFailed)
                                 << FileTree();
     QTest::newRow("apply config") << qsizetype(0) << UserAction(applyConfig)
                                   << QStringList{Overwrite, WriteFailed, WriteFailed} << FileTree();
     QTest::newRow("apply config, room for the blank line only")
         << qsizetype(4) << UserAction(applyConfig) << QStringList{Overwrite, WriteFailed}
         << FileTree{{"game/dod/zuravare/bot.cfg", "  \r\n"}};
-    QTest::newRow("map cycle editor") << qsizetype(8) << editAndSave<frmmapcycle>([](frmmapcycle& editor) {
+    QTest::newRow("map cycle editor") << qsizetype(8) << editAndSave<MapCycleEditor>([](MapCycleEditor& editor) {
         QTest::mouseClick(button(&editor, "Command8"), Qt::LeftButton); // Add All
     }) << QStringList{WriteFailed} << FileTree();
-    QTest::newRow("MOTD editor") << qsizetype(8) << editAndSave<frmmotd>([](frmmotd& editor) {
+    QTest::newRow("MOTD editor") << qsizetype(8) << editAndSave<MotdEditor>([](MotdEditor& editor) {
         typeInto(&editor, "txtmotd", QStringLiteral("A much longer welcome than before"));
     }) << QStringList{WriteFailed}
                                  << FileTree();
-    QTest::newRow("bot names editor") << qsizetype(8) << editAndSave<frmbotnames>([](frmbotnames& editor) {
+    QTest::newRow("bot names editor") << qsizetype(8) << editAndSave<BotNamesEditor>([](BotNamesEditor& editor) {
         typeInto(&editor, "txtallied", QStringLiteral("Able\nBaker\nCharlie\nDog"));
         typeInto(&editor, "txtaxis", QStringLiteral("Hans\nFritz\nKarl\nOtto"));
-    }) << repeated(WriteFailed, 2) << FileTree();
+    }) << QStringList(2, WriteFailed) << FileTree();
 }
 
 void FaultFilesTest::fullDiskKeepsEveryOldFileWhole()

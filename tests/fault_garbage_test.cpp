@@ -1,15 +1,16 @@
 // Binary garbage, or a line of a megabyte, in any file the program reads: the start-up, the
 // work in the window, the editors and the close step all run to their end, in bounded time,
 // and no file that the program only reads changes.
-#include "core/MainControls.h"
-#include "core/PanelSwitching.h"
-#include "core/ZuravAre_Loader.h"
-#include "editors/frmbotnames.h"
-#include "editors/frmmapcycle.h"
-#include "editors/frmmotd.h"
 #include "support/FakeServices.h"
 #include "support/FaultInjection.h"
-#include "support/ModalDialogs.h"
+#include "support/FileBytes.h"
+#include "support/MenuEditors.h"
+#include "widgets/editors/BotNamesEditor.h"
+#include "widgets/editors/MapCycleEditor.h"
+#include "widgets/editors/MotdEditor.h"
+#include "widgets/window/MainControls.h"
+#include "widgets/window/MainWindow.h"
+#include "widgets/window/PanelSwitching.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -43,33 +44,34 @@ FileContent replacedBy(const QByteArray& bytes)
     return [bytes](const QByteArray&) { return bytes; };
 }
 
-template <typename Editor> void openAndCancel(ZuravAre_Loader& window)
+template <typename Editor> void openAndCancel(MainWindow& window)
 {
-    Editor editor(window.context(), &window);
+    const std::unique_ptr<Editor> made = editorFor<Editor>(window.context());
+    Editor& editor = *made;
     editor.show();
     editor.reject();
 }
 
 // Everything the window offers that reads what the files brought in.
-void workThroughTheWindow(ZuravAre_Loader& window, FakeServices& fakes)
+void workThroughTheWindow(MainWindow& window, FakeServices& fakes)
 {
     MainControls& c = window.controls();
-    for (const Panel panel : {Panel::BotOptions, Panel::DodOptions, Panel::DedicatedServer, Panel::BotInformation})
+    for (const Panel panel : {Panel::BotOptions, Panel::GameOptions, Panel::DedicatedServer, Panel::BotInformation})
         showPanel(c, panel);
-    c.optallies->click();
-    c.optaxis->click();
-    c.optauto->click();
-    for (int line = 0; line < std::min(c.lstbots->count(), 20); ++line)
-        c.lstbots->setCurrentRow(line);
-    c.Command10->click(); // Random Bot
-    c.Command8->click();  // Fill Server
-    c.lstbots->setCurrentRow(0);
-    c.Command2->click(); // Remove Bot
+    c.alliesOption->click();
+    c.axisOption->click();
+    c.autoTeamOption->click();
+    for (int line = 0; line < std::min(c.rosterList->count(), 20); ++line)
+        c.rosterList->setCurrentRow(line);
+    c.randomBotButton->click();  // Random Bot
+    c.fillServerButton->click(); // Fill Server
+    c.rosterList->setCurrentRow(0);
+    c.removeBotButton->click(); // Remove Bot
     fakes.messages.answerNext(MessageAnswer::Yes);
-    c.Command4->click(); // Apply Config
-    openAndCancel<frmmotd>(window);
-    openAndCancel<frmbotnames>(window);
-    openAndCancel<frmmapcycle>(window);
+    c.applyConfigButton->click(); // Apply Config
+    openAndCancel<MotdEditor>(window);
+    openAndCancel<BotNamesEditor>(window);
+    openAndCancel<MapCycleEditor>(window);
 }
 } // namespace
 
@@ -135,7 +137,7 @@ void FaultGarbageTest::hostileFile()
     QElapsedTimer clock;
     clock.start();
 
-    ZuravAre_Loader& window = loader.startWindow();
+    MainWindow& window = loader.startWindow();
     QCOMPARE(loader.fakes.messages.texts(), startupMessages);
     QCOMPARE(closer.closed(), startupDialogs);
     workThroughTheWindow(window, loader.fakes);

@@ -1,7 +1,7 @@
 // A save cut short by SIGKILL at any moment leaves the file whole: always exactly the old or the
 // new content. The child that saves is this program itself, started with the save-loop argument.
-#include "settings/Mod1.h"
 #include "support/FakeServices.h"
+#include "widgets/files/WidgetFiles.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -37,7 +37,7 @@ QByteArray savedRoster(int which)
 [[noreturn]] void saveUntilKilled(const QString& path)
 {
     FakeServices fakes;
-    Mod1 files(fakes.messages, nullptr);
+    WidgetFiles files(fakes.messages, nullptr);
     const QStringList rosters[2] = {roster(0), roster(1)};
     for (int turn = 0;; turn = 1 - turn) {
         if (!files.saveLines(rosters[turn], path))

@@ -1,23 +1,16 @@
 // A real file system that runs out of room. Mounting one needs the right to mount (root, or a
 // user namespace that allows it); where this process has none, the test is skipped, and ctest
 // shows it as skipped rather than passed.
-#include "settings/Mod1.h"
 #include "support/FakeServices.h"
 #include "support/FaultInjection.h"
-#include "support/ModalDialogs.h"
+#include "support/FileBytes.h"
+#include "widgets/files/WidgetFiles.h"
 
 #include <QtTest>
 
 namespace {
 const QString WriteFailed = QStringLiteral("There has been a error!");
 
-QStringList repeated(const QString& text, int times)
-{
-    QStringList texts;
-    for (int i = 0; i < times; ++i)
-        texts.append(text);
-    return texts;
-}
 } // namespace
 
 class FaultRealDiskTest : public QObject {
@@ -38,8 +31,8 @@ void FaultRealDiskTest::realFullDiskKeepsTheOldFileWhole()
     QCOMPARE(readBytes(path), old);
 
     FakeServices fakes;
-    Mod1 files(fakes.messages, nullptr);
-    const QStringList longer = repeated(QStringLiteral("addbot 2 4 5 Hans with a longer name"), 2000);
+    WidgetFiles files(fakes.messages, nullptr);
+    const QStringList longer = QStringList(2000, QStringLiteral("addbot 2 4 5 Hans with a longer name"));
     QVERIFY(!files.saveLines(longer, path));
 
     QCOMPARE(fakes.messages.texts(), QStringList{WriteFailed});
@@ -47,7 +40,7 @@ void FaultRealDiskTest::realFullDiskKeepsTheOldFileWhole()
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"botdata.txt"});
 
     // A save that fits still works.
-    QVERIFY(files.saveLines(repeated(QStringLiteral("addbot 0 0 1 Zuravare"), 10), path));
+    QVERIFY(files.saveLines(QStringList(10, QStringLiteral("addbot 0 0 1 Zuravare")), path));
     QCOMPARE(readBytes(path), QByteArray("addbot 0 0 1 Zuravare\r\n").repeated(10));
 }
 

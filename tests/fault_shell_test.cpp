@@ -1,15 +1,15 @@
 // No shell ever reads what the user typed or stored. Every user text of the game's command line
 // reaches the started program exactly as the parameters split, metacharacters and all; and the
 // game folder from the settings file is only ever used as the folder it names.
-#include "core/ClassicCheckBox.h"
-#include "core/FileListBox.h"
-#include "core/MainControls.h"
-#include "core/RunValues.h"
-#include "core/ZuravAre_Loader.h"
-#include "platform/QtProgramLauncher.h"
+#include "logic/launch/QtProgramLauncher.h"
 #include "support/FaultInjection.h"
-#include "support/ModalDialogs.h"
+#include "support/FileBytes.h"
 #include "support/StandInProgram.h"
+#include "widgets/kit/ClassicCheckBox.h"
+#include "widgets/kit/FileListBox.h"
+#include "widgets/window/MainControls.h"
+#include "widgets/window/MainWindow.h"
+#include "widgets/window/RunValues.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -113,9 +113,9 @@ void FaultShellTest::userTextReachesTheGameAsSplit()
 
     loader.startWindow();
     QCOMPARE(loader.window()->values().additionalCommands, additionalCommands);
-    loader.controls().chkdserver->setValue(0);
-    loader.controls().txtmaxplayers->setText(maxPlayers);
-    QTest::mouseClick(loader.controls().Command5, Qt::LeftButton);
+    loader.controls().dedicatedServerCheck->setValue(0);
+    loader.controls().maxPlayersEdit->setText(maxPlayers);
+    QTest::mouseClick(loader.controls().playButton, Qt::LeftButton);
 
     QCOMPARE(loader.fakes.messages.texts(), QStringList());
     QTRY_VERIFY_WITH_TIMEOUT(readRecordedRun(log).has_value(), 10000);
@@ -146,15 +146,15 @@ void FaultShellTest::hostileGameFolderThatDoesNotExist()
     loader.setting(QStringLiteral("AppPath"), gameFolder);
     const ModalCloser closer;
 
-    ZuravAre_Loader& window = loader.startWindow();
+    MainWindow& window = loader.startWindow();
     QCOMPARE(loader.fakes.messages.texts(), QStringList{"Enter Valid Path"});
     QCOMPARE(closer.closed(), QStringList{"frmsetpath"});
 
     loader.fakes.messages.clear();
     window.values().gameFolder = gameFolder;
     window.values().executableName = QStringLiteral("hl.exe");
-    loader.controls().chkdserver->setValue(0);
-    QTest::mouseClick(loader.controls().Command5, Qt::LeftButton);
+    loader.controls().dedicatedServerCheck->setValue(0);
+    QTest::mouseClick(loader.controls().playButton, Qt::LeftButton);
     QCOMPARE(loader.fakes.messages.texts(), QStringList{"Could not start " + gameFolder + "hl.exe"});
     QVERIFY(window.isVisible());
     QCOMPARE(markersUnder({loader.root(), workingFolder.path()}), QStringList());
@@ -174,17 +174,17 @@ void FaultShellTest::hostileGameFolderThatExistsIsJustAFolder()
     const QString log = logFolder.filePath(QStringLiteral("run.log"));
     QVERIFY(writeStandInProgram(gameFolder + "hl.exe", log));
 
-    ZuravAre_Loader& window = loader.startWindow();
+    MainWindow& window = loader.startWindow();
     QCOMPARE(loader.fakes.messages.texts(), QStringList());
     QCOMPARE(window.values().gameFolder, gameFolder);
-    QCOMPARE(loader.controls().File1->count(), 2);
+    QCOMPARE(loader.controls().installedMaps->count(), 2);
 
     loader.fakes.messages.answerNext(MessageAnswer::Yes);
-    QTest::mouseClick(loader.controls().Command4, Qt::LeftButton);
+    QTest::mouseClick(loader.controls().applyConfigButton, Qt::LeftButton);
     QVERIFY(readBytes(gameFolder + "dod/zuravare/bot.cfg").endsWith("addbot 2 4 5 Hans\r\n"));
 
-    loader.controls().chkdserver->setValue(0);
-    QTest::mouseClick(loader.controls().Command5, Qt::LeftButton);
+    loader.controls().dedicatedServerCheck->setValue(0);
+    QTest::mouseClick(loader.controls().playButton, Qt::LeftButton);
     QCOMPARE(loader.fakes.messages.texts(), QStringList{"This will Over-Write Bot.cfg Continue?"});
     QTRY_VERIFY_WITH_TIMEOUT(readRecordedRun(log).has_value(), 10000);
     QCOMPARE(QDir(readRecordedRun(log)->workingFolder).canonicalPath(), QDir(gameFolder).canonicalPath());

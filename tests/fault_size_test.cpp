@@ -1,15 +1,18 @@
 // Files far larger than a user makes them, and roster files out of step with each other: the
 // start-up, the roster work and the close step finish in bounded time and keep what is stored.
-#include "core/DataListBox.h"
-#include "core/ListItems.h"
-#include "core/MainControls.h"
-#include "core/ZuravAre_Loader.h"
-#include "editors/frmbotnames.h"
-#include "roster/ArmyTotals.h"
-#include "settings/Mod1.h"
+#include "logic/roster/ArmyTotals.h"
+#include "logic/settings/ProfileFile.h"
+#include "support/Clicks.h"
 #include "support/FakeServices.h"
 #include "support/FaultInjection.h"
-#include "support/ModalDialogs.h"
+#include "support/FileBytes.h"
+#include "widgets/editors/BotNamesEditor.h"
+#include "widgets/editors/EditorMenus.h"
+#include "widgets/files/WidgetFiles.h"
+#include "widgets/kit/DataListBox.h"
+#include "widgets/kit/ListContents.h"
+#include "widgets/window/MainControls.h"
+#include "widgets/window/MainWindow.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -37,19 +40,13 @@ QByteArray crLfLines(const QStringList& lines)
     return bytes;
 }
 
-void click(QAbstractButton* button)
-{
-    QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
-    button->click();
-}
-
 // The counters show the roster as it stands.
 void verifyCounted(const MainControls& c)
 {
-    const ArmyTotals totals = countArmies(c.lstbotsdata->lines());
-    QCOMPARE(c.lblbotcount->text(), QString::number(c.lstbots->count()));
-    QCOMPARE(c.lblallied->text(), QString::number(totals.allied));
-    QCOMPARE(c.lblaxis->text(), QString::number(totals.axis));
+    const ArmyTotals totals = countArmies(c.rosterDataLines->lines());
+    QCOMPARE(c.botCountLabel->text(), QString::number(c.rosterList->count()));
+    QCOMPARE(c.alliedCountLabel->text(), QString::number(totals.allied));
+    QCOMPARE(c.axisCountLabel->text(), QString::number(totals.axis));
 }
 } // namespace
 
@@ -82,14 +79,14 @@ void FaultSizeTest::tenMegabyteSettingsFile()
     QElapsedTimer clock;
 
     clock.start();
-    ZuravAre_Loader& window = loader.startWindow();
+    MainWindow& window = loader.startWindow();
     const qint64 startup_ms = clock.elapsed();
     QCOMPARE(loader.fakes.messages.texts(), QStringList());
     QCOMPARE(window.values().gameFolder, loader.gameFolder());
-    QCOMPARE(loader.controls().txtmaxplayers->text(), QStringLiteral("32"));
-    QCOMPARE(loader.controls().lstbots->count(), 2);
+    QCOMPARE(loader.controls().maxPlayersEdit->text(), QStringLiteral("32"));
+    QCOMPARE(loader.controls().rosterList->count(), 2);
 
-    loader.controls().txtmaxplayers->setText(QStringLiteral("24"));
+    loader.controls().maxPlayersEdit->setText(QStringLiteral("24"));
     clock.restart();
     QVERIFY(window.close());
     const qint64 close_ms = clock.elapsed();
@@ -99,9 +96,9 @@ void FaultSizeTest::tenMegabyteSettingsFile()
     const QByteArray after = readBytes(loader.settingsPath());
     QVERIFY2(after.contains(filler), "the unknown keys did not survive the close step whole");
     const QString path = loader.settingsPath();
-    QCOMPARE(ReadINI("Zuravare", "maxplayers", "", path), QStringLiteral("24"));
-    QCOMPARE(ReadINI("Zuravare", "AppPath", "", path), loader.gameFolder());
-    QCOMPARE(ReadINI(insideTheSection ? "Zuravare" : "Other", "unknown4321", "", path),
+    QCOMPARE(readProfileValue("Zuravare", "maxplayers", "", path), QStringLiteral("24"));
+    QCOMPARE(readProfileValue("Zuravare", "AppPath", "", path), loader.gameFolder());
+    QCOMPARE(readProfileValue(insideTheSection ? "Zuravare" : "Other", "unknown4321", "", path),
              QStringLiteral("a value the program never reads"));
 }
 
@@ -118,24 +115,25 @@ void FaultSizeTest::hundredThousandNames()
     QElapsedTimer clock;
     clock.start();
 
-    ZuravAre_Loader& window = loader.startWindow();
+    MainWindow& window = loader.startWindow();
     MainControls& c = loader.controls();
-    QCOMPARE(c.lstrandallied->lines(), names);
-    click(c.optallies);
-    QCOMPARE(c.cboalliedname->count(), ManyNames);
-    click(c.Command8); // Fill Server
-    QCOMPARE(c.lstbots->count(), 31);
-    for (int line = 2; line < c.lstbotsdata->count(); ++line) {
-        const QString name = c.lstbotsdata->line(line).section(QLatin1Char(' '), 4);
+    QCOMPARE(c.alliedNamePool->lines(), names);
+    clickButton(c.alliesOption);
+    QCOMPARE(c.botNameBox->count(), ManyNames);
+    clickButton(c.fillServerButton); // Fill Server
+    QCOMPARE(c.rosterList->count(), 31);
+    for (int line = 2; line < c.rosterDataLines->count(); ++line) {
+        const QString name = c.rosterDataLines->line(line).section(QLatin1Char(' '), 4);
         QVERIFY2(names.contains(name) || name == QLatin1String("Hans") || name == QLatin1String("Fritz"),
                  qPrintable(name));
     }
     verifyCounted(c);
     {
-        frmbotnames editor(window.context(), &window);
+        const std::unique_ptr<BotNamesEditor> made = botNamesEditorFor(window.context());
+        BotNamesEditor& editor = *made;
         editor.show();
         QCOMPARE(editor.findChild<QPlainTextEdit*>("txtallied")->blockCount(), ManyNames + 1);
-        click(editor.findChild<QPushButton*>("Command1")); // Save
+        clickButton(editor.findChild<QPushButton*>("Command1")); // Save
     }
     QVERIFY(window.close());
     QVERIFY2(clock.elapsed() < Bound_ms, qPrintable(QString::number(clock.elapsed())));
@@ -175,39 +173,39 @@ void FaultSizeTest::rosterListsOutOfStep()
     loader.startWindow();
     MainControls& c = loader.controls();
     QCOMPARE(loader.fakes.messages.texts(), QStringList());
-    QCOMPARE(itemTexts(c.lstbots), displayLines);
-    QCOMPARE(c.lstbotsdata->lines(), dataLines);
+    QCOMPARE(itemTexts(c.rosterList), displayLines);
+    QCOMPARE(c.rosterDataLines->lines(), dataLines);
     verifyCounted(c);
 
     // Choosing each line loads the editors from its data line, where it has one.
-    for (int line = 0; line < c.lstbots->count(); ++line) {
-        c.lstbots->setCurrentRow(line);
-        QVERIFY(c.Command1->isEnabled());
+    for (int line = 0; line < c.rosterList->count(); ++line) {
+        c.rosterList->setCurrentRow(line);
+        QVERIFY(c.updateBotButton->isEnabled());
         if (line < dataLines.size() && dataLines[line].count(QLatin1Char(' ')) >= 3)
-            QCOMPARE(c.txtbotskill->text(), dataLines[line].section(QLatin1Char(' '), 3, 3));
+            QCOMPARE(c.botSkillEdit->text(), dataLines[line].section(QLatin1Char(' '), 3, 3));
     }
     // Update the last line, remove it, then remove the first.
-    if (c.lstbots->count() > 0) {
-        c.lstbots->setCurrentRow(c.lstbots->count() - 1);
-        c.txtbotskill->setText(QStringLiteral("9"));
-        click(c.Command1);
+    if (c.rosterList->count() > 0) {
+        c.rosterList->setCurrentRow(c.rosterList->count() - 1);
+        c.botSkillEdit->setText(QStringLiteral("9"));
+        clickButton(c.updateBotButton);
         verifyCounted(c);
-        c.lstbots->setCurrentRow(c.lstbots->count() - 1);
-        click(c.Command2);
+        c.rosterList->setCurrentRow(c.rosterList->count() - 1);
+        clickButton(c.removeBotButton);
         verifyCounted(c);
-        c.lstbots->setCurrentRow(0);
-        click(c.Command2);
+        c.rosterList->setCurrentRow(0);
+        clickButton(c.removeBotButton);
         verifyCounted(c);
-        QCOMPARE(c.lstbots->count(), displayLines.size() - 2);
+        QCOMPARE(c.rosterList->count(), displayLines.size() - 2);
     }
-    const QStringList remainingDisplay = itemTexts(c.lstbots);
-    const QStringList remainingData = c.lstbotsdata->lines();
+    const QStringList remainingDisplay = itemTexts(c.rosterList);
+    const QStringList remainingData = c.rosterDataLines->lines();
     QVERIFY(loader.window()->close());
 
     // The close step saved both lists as they stood, and a new start-up reads them back.
     loader.startWindow();
-    QCOMPARE(itemTexts(loader.controls().lstbots), remainingDisplay);
-    QCOMPARE(loader.controls().lstbotsdata->lines(), remainingData);
+    QCOMPARE(itemTexts(loader.controls().rosterList), remainingDisplay);
+    QCOMPARE(loader.controls().rosterDataLines->lines(), remainingData);
     verifyCounted(loader.controls());
 }
 

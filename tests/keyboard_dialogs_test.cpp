@@ -1,5 +1,4 @@
 #include "support/LoaderFixture.h"
-#include "support/ModalDialogs.h"
 
 #include <QtTest>
 #include <QtWidgets>

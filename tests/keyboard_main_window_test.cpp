@@ -1,8 +1,8 @@
-#include "core/ClickableLabel.h"
-#include "core/MainControls.h"
-#include "core/WebAddresses.h"
+#include "logic/program/WebAddresses.h"
 #include "support/LoaderFixture.h"
 #include "support/ModalDialogs.h"
+#include "widgets/kit/ClickableLabel.h"
+#include "widgets/window/MainControls.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -64,7 +64,7 @@ void KeyboardMainWindowTest::init()
     m_loader = std::make_unique<LoaderFixture>();
     m_loader->writeGameFolder();
     m_loader->writeSettings({{"term", "1"}, {"AppPath", m_loader->gameFolder()}, {"AppName", "hl.exe"}});
-    ZuravAre_Loader& window = m_loader->startWindow();
+    MainWindow& window = m_loader->startWindow();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     m_loader->fakes.messages.clear();
@@ -142,13 +142,13 @@ void KeyboardMainWindowTest::tabVisitsEveryControlInReadingOrder()
     QFETCH(QStringList, controls);
 
     for (QWidget* control :
-         std::initializer_list<QWidget*>{c().lstclass, c().Command1, c().txtrespawntime, c().txtpassword})
+         std::initializer_list<QWidget*>{c().classList, c().updateBotButton, c().respawnTimeEdit, c().passwordEdit})
         control->setEnabled(true);
     QTest::mouseClick(m_loader->window()->findChild<ClickableLabel*>(tab), Qt::LeftButton);
     QVERIFY(this->panel(panel)->isVisible());
 
     const QStringList expected = TabRow + controls + ActionButtons;
-    c().Label52->setFocus(Qt::TabFocusReason);
+    c().botInformationTab->setFocus(Qt::TabFocusReason);
     QStringList visited{focusName()};
     for (int i = 0; i < expected.size(); ++i) {
         press(Qt::Key_Tab);
@@ -171,24 +171,24 @@ void KeyboardMainWindowTest::tabVisitsEveryControlInReadingOrder()
 // The team options are one stop of the Tab key; the arrow keys move between them, Space chooses.
 void KeyboardMainWindowTest::arrowKeysChooseTheTeam()
 {
-    c().optauto->setFocus(Qt::TabFocusReason);
+    c().autoTeamOption->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Down);
     QCOMPARE(focusName(), QStringLiteral("optallies"));
-    QVERIFY(!c().optallies->isChecked());
+    QVERIFY(!c().alliesOption->isChecked());
     press(Qt::Key_Space);
-    QVERIFY(c().optallies->isChecked());
-    QVERIFY(c().lstclass->isEnabled());
+    QVERIFY(c().alliesOption->isChecked());
+    QVERIFY(c().classList->isEnabled());
     // Once a team is chosen, the arrows choose as they move.
     press(Qt::Key_Down);
     QCOMPARE(focusName(), QStringLiteral("optaxis"));
-    QVERIFY(c().optaxis->isChecked());
-    QCOMPARE(c().lstclass->item(0)->text(), QStringLiteral("Random Axis"));
+    QVERIFY(c().axisOption->isChecked());
+    QCOMPARE(c().classList->item(0)->text(), QStringLiteral("Random Axis"));
 
     // On to the class list, which now takes the focus, and down to a class.
     press(Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("lstclass"));
     press(Qt::Key_Down);
-    QCOMPARE(c().lstclass->currentItem()->text(), QStringLiteral("Grenadier"));
+    QCOMPARE(c().classList->currentItem()->text(), QStringLiteral("Grenadier"));
 }
 
 void KeyboardMainWindowTest::menuAccessKeysOpenTheirMenus_data()
@@ -296,7 +296,7 @@ void KeyboardMainWindowTest::captionsAnswerSpaceAndEnter()
 
     auto* label = m_loader->window()->findChild<ClickableLabel*>(caption);
     if (!label->isVisible())
-        QTest::mouseClick(c().Label59, Qt::LeftButton);
+        QTest::mouseClick(c().botOptionsTab, Qt::LeftButton);
     label->setFocus(Qt::TabFocusReason);
     QVERIFY(label->hasFocus());
 

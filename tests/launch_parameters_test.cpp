@@ -1,5 +1,5 @@
-#include "launch/LaunchCommand.h"
-#include "platform/CommandLineSplit.h"
+#include "logic/launch/CommandLineSplit.h"
+#include "logic/launch/LaunchCommand.h"
 
 #include <QtTest>
 
@@ -10,17 +10,15 @@ const QString BotLibrary = QStringLiteral(" +localinfo mm_gamedll Zuravare/dlls/
 LaunchSettings settingsFor(int dedicated, int secure, int addCommand, int lan, const QString& additionalCommands,
                            const QString& maxPlayers, const QString& startMap)
 {
-    LaunchSettings settings;
-    settings.gameFolder = GameFolder;
-    settings.executableName = QStringLiteral("hl.exe");
-    settings.additionalCommands = additionalCommands;
-    settings.startMap = startMap;
-    settings.txtmaxplayers = maxPlayers;
-    settings.chkdserver = dedicated;
-    settings.chksecure = secure;
-    settings.chkaddcommand = addCommand;
-    settings.chklan = lan;
-    return settings;
+    return {.gameFolder = GameFolder,
+            .executableName = QStringLiteral("hl.exe"),
+            .additionalCommands = additionalCommands,
+            .startMap = startMap,
+            .maxPlayers = maxPlayers,
+            .dedicatedServer = dedicated,
+            .secureServer = secure,
+            .additionalCommandsEnabled = addCommand,
+            .lan = lan};
 }
 } // namespace
 

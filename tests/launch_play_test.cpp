@@ -1,12 +1,12 @@
-#include "core/ClassicCheckBox.h"
-#include "core/DataListBox.h"
-#include "core/MainControls.h"
-#include "core/RunValues.h"
-#include "core/ZuravAre_Loader.h"
-#include "platform/QtProgramLauncher.h"
+#include "logic/launch/QtProgramLauncher.h"
+#include "support/FileBytes.h"
 #include "support/LoaderFixture.h"
-#include "support/ModalDialogs.h"
 #include "support/StandInProgram.h"
+#include "widgets/kit/ClassicCheckBox.h"
+#include "widgets/kit/DataListBox.h"
+#include "widgets/window/MainControls.h"
+#include "widgets/window/MainWindow.h"
+#include "widgets/window/RunValues.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,11 +46,11 @@ struct PlayWindow : LoaderFixture {
         startWindow();
         c = &controls();
         window()->values().additionalCommands.clear();
-        c->txtmaxplayers->setText("16");
+        c->maxPlayersEdit->setText("16");
         fakes.messages.clear();
     }
 
-    void play() { QTest::mouseClick(c->Command5, Qt::LeftButton); }
+    void play() { QTest::mouseClick(c->playButton, Qt::LeftButton); }
 };
 
 class LaunchPlayTest : public QObject {
@@ -106,17 +106,17 @@ void LaunchPlayTest::playStartsTheGameAndCloses()
     const QByteArray botCfg = "rank 1\r\n";
     writeBytes(loader.gamePath("dod/zuravare/bot.cfg"), botCfg);
     loader.window()->values().additionalCommands = additionalCommands;
-    loader.c->chkdserver->setValue(dedicated ? 1 : 0);
-    loader.c->chkaddcommand->setValue(1);
-    loader.c->chksecure->setValue(0);
-    loader.c->chklan->setValue(0);
-    loader.c->txtmaxplayers->setText(" 16 ");
+    loader.c->dedicatedServerCheck->setValue(dedicated ? 1 : 0);
+    loader.c->additionalCommandsCheck->setValue(1);
+    loader.c->secureServerCheck->setValue(0);
+    loader.c->lanCheck->setValue(0);
+    loader.c->maxPlayersEdit->setText(" 16 ");
     const bool withRoster = !additionalCommands.isEmpty();
     if (withRoster) {
-        loader.c->lstbots->addItem("Allies Rifleman Able 3");
-        loader.c->lstbotsdata->appendLines({"addbot 1 1 3 Able"});
+        loader.c->rosterList->addItem("Allies Rifleman Able 3");
+        loader.c->rosterDataLines->appendLines({"addbot 1 1 3 Able"});
     }
-    QSignalSpy closed(loader.window(), &ZuravAre_Loader::closed);
+    QSignalSpy closed(loader.window(), &MainWindow::closed);
 
     loader.play();
 
@@ -172,10 +172,10 @@ void LaunchPlayTest::playReadsEachLaunchBox()
 
     PlayWindow loader(nullptr, QStringLiteral("dod_anzio"));
     loader.window()->values().additionalCommands = QStringLiteral("-noipx");
-    loader.c->chkdserver->setValue(dedicated);
-    loader.c->chksecure->setValue(secure);
-    loader.c->chkaddcommand->setValue(addCommand);
-    loader.c->chklan->setValue(lan);
+    loader.c->dedicatedServerCheck->setValue(dedicated);
+    loader.c->secureServerCheck->setValue(secure);
+    loader.c->additionalCommandsCheck->setValue(addCommand);
+    loader.c->lanCheck->setValue(lan);
 
     loader.play();
 
@@ -187,7 +187,7 @@ void LaunchPlayTest::missingProgramKeepsTheWindowOpen()
 {
     QtProgramLauncher launcher;
     PlayWindow loader(&launcher, QStringLiteral("dod_anzio"));
-    QSignalSpy closed(loader.window(), &ZuravAre_Loader::closed);
+    QSignalSpy closed(loader.window(), &MainWindow::closed);
 
     loader.play();
 

@@ -1,9 +1,9 @@
-#include "core/ClickableLabel.h"
-#include "core/MainControls.h"
-#include "core/RunValues.h"
-#include "core/ZuravAre_Loader.h"
-#include "launch/FileViewers.h"
+#include "app/Subsystems.h"
 #include "support/FakeServices.h"
+#include "widgets/kit/ClickableLabel.h"
+#include "widgets/window/MainControls.h"
+#include "widgets/window/MainWindow.h"
+#include "widgets/window/RunValues.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -15,12 +15,6 @@
 namespace {
 const QString GameFolder = QStringLiteral("C:\\Sierra\\Half-Life\\");
 const QString ProgramFolder = QStringLiteral("C:\\Program Files\\RirezEde Rudeve");
-
-template <typename Subsystem> void installUnlessPresent(ZuravAre_Loader& window)
-{
-    if (!window.findChild<Subsystem*>())
-        new Subsystem(window.context(), &window);
-}
 
 // Clicks the control the way the user reaches it: a button, a menu item or a link caption.
 void activate(QObject* control)
@@ -49,19 +43,18 @@ private slots:
 
 private:
     std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<ZuravAre_Loader> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 // The window's folders are composed text only here: the desktop is a fake and nothing is read.
 void LaunchViewersTest::init()
 {
     m_fakes = std::make_unique<FakeServices>();
-    m_window = std::make_unique<ZuravAre_Loader>(m_fakes->services, ProgramFolder);
+    m_window = makeMainWindow(m_fakes->services, ProgramFolder);
     m_window->values().gameFolder = GameFolder;
-    installUnlessPresent<FileViewers>(*m_window);
     m_window->show();
     // Every panel shown, so that each button can be clicked.
-    for (QWidget* panel : {m_window->controls().Frame2, m_window->controls().Frame3})
+    for (QWidget* panel : {m_window->controls().gameOptionsPanel, m_window->controls().botOptionsPanel})
         panel->show();
 }
 
@@ -117,8 +110,8 @@ void LaunchViewersTest::eachActionOpensItsFile()
 
 void LaunchViewersTest::openingTwiceOpensTwice()
 {
-    m_window->controls().mnubotcfg->trigger();
-    m_window->controls().mnubotcfg->trigger();
+    m_window->controls().viewBotConfigAction->trigger();
+    m_window->controls().viewBotConfigAction->trigger();
     const OpenRequest botCfg{"bot.cfg", GameFolder + "dod\\zuravare\\"};
     QCOMPARE(m_fakes->desktop.opened(), (QList<OpenRequest>{botCfg, botCfg}));
 }

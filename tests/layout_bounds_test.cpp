@@ -1,8 +1,8 @@
-#include "core/ClickableLabel.h"
-#include "core/MainControls.h"
-#include "core/Twips.h"
 #include "support/LoaderFixture.h"
 #include "support/ModalDialogs.h"
+#include "widgets/kit/ClickableLabel.h"
+#include "widgets/kit/Twips.h"
+#include "widgets/window/MainControls.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -140,7 +140,7 @@ void LayoutBoundsTest::mainWindowControlsStayInside()
     QFETCH(QString, tab);
     QFETCH(QString, panel);
 
-    ZuravAre_Loader* window = m_loader->window();
+    MainWindow* window = m_loader->window();
     QTest::mouseClick(window->findChild<ClickableLabel*>(tab), Qt::LeftButton);
     QVERIFY(window->findChild<QWidget*>(panel)->isVisible());
     QVERIFY(processPendingEvents());

@@ -1,5 +1,5 @@
-#include "settings/ListFile.h"
-#include "settings/TextBoxFile.h"
+#include "logic/files/ListFile.h"
+#include "logic/files/TextBoxFile.h"
 
 #include <QtTest>
 

@@ -1,17 +1,18 @@
-#include "core/ClassicCheckBox.h"
-#include "core/ClickableLabel.h"
-#include "core/DataListBox.h"
-#include "core/FileListBox.h"
-#include "core/MainControls.h"
-#include "core/Twips.h"
-#include "core/WebAddresses.h"
-#include "core/ZuravAre_Loader.h"
-#include "platform/MessageService.h"
-#include "settings/SettingsKeys.h"
+#include "app/Subsystems.h"
+#include "logic/program/WebAddresses.h"
+#include "logic/settings/SettingsKeys.h"
 #include "support/FakeServices.h"
 #include "support/LoaderFixture.h"
 #include "support/ModalDialogs.h"
 #include "support/OptionKeyList.h"
+#include "widgets/kit/ClassicCheckBox.h"
+#include "widgets/kit/ClickableLabel.h"
+#include "widgets/kit/DataListBox.h"
+#include "widgets/kit/FileListBox.h"
+#include "widgets/kit/Twips.h"
+#include "widgets/services/MessageService.h"
+#include "widgets/window/MainControls.h"
+#include "widgets/window/MainWindow.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,14 +63,14 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<ZuravAre_Loader> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void MainWindowTest::init()
 {
     m_folder = std::make_unique<QTemporaryDir>();
     m_fakes = std::make_unique<FakeServices>();
-    m_window = std::make_unique<ZuravAre_Loader>(m_fakes->services, m_folder->path());
+    m_window = makeMainWindow(m_fakes->services, m_folder->path());
 }
 
 void MainWindowTest::cleanup()
@@ -188,12 +189,12 @@ void MainWindowTest::everyControlCarriesItsName()
 
 void MainWindowTest::everyOptionKeyHasItsControl()
 {
-    for (const ControlKey& key : OptionKeyList) {
+    for (const KnownOptionKey& key : OptionKeyList) {
         QObject* found = m_window->findChild<QObject*>(QLatin1String(key.controlName));
         QVERIFY2(found, key.controlName);
-        const char* kind = key.kind == ControlKind::CheckBox  ? "ClassicCheckBox"
-                           : key.kind == ControlKind::TextBox ? "QLineEdit"
-                                                              : "QComboBox";
+        const char* kind = key.kind == OptionKind::CheckBox ? "ClassicCheckBox"
+                           : key.kind == OptionKind::Text   ? "QLineEdit"
+                                                            : "QComboBox";
         QVERIFY2(found->inherits(kind), key.controlName);
     }
 }
@@ -415,59 +416,59 @@ void MainWindowTest::labelCaptionsOfOptionControls()
 void MainWindowTest::designStates()
 {
     const MainControls& c = m_window->controls();
-    QVERIFY(!c.txtrespawntime->isEnabled());
-    QVERIFY(!c.txtpassword->isEnabled());
-    QVERIFY(!c.Command1->isEnabled());
-    QVERIFY(!c.Frame1->isHidden());
-    QVERIFY(!c.Frame5->isHidden());
-    QVERIFY(c.Frame2->isHidden());
-    QVERIFY(c.Frame3->isHidden());
-    QVERIFY(c.Frame4->isHidden());
+    QVERIFY(!c.respawnTimeEdit->isEnabled());
+    QVERIFY(!c.passwordEdit->isEnabled());
+    QVERIFY(!c.updateBotButton->isEnabled());
+    QVERIFY(!c.botInformationPanel->isHidden());
+    QVERIFY(!c.totalsBox->isHidden());
+    QVERIFY(c.gameOptionsPanel->isHidden());
+    QVERIFY(c.botOptionsPanel->isHidden());
+    QVERIFY(c.dedicatedServerPanel->isHidden());
 
-    QCOMPARE(c.optauto->text(), QStringLiteral("Auto "));
-    QCOMPARE(c.optallies->text(), QStringLiteral("Allies"));
-    QCOMPARE(c.optaxis->text(), QStringLiteral("Axis"));
-    QVERIFY(!c.optauto->isChecked() && !c.optallies->isChecked() && !c.optaxis->isChecked());
-    auto* teamGroup = c.optauto->group();
+    QCOMPARE(c.autoTeamOption->text(), QStringLiteral("Auto "));
+    QCOMPARE(c.alliesOption->text(), QStringLiteral("Allies"));
+    QCOMPARE(c.axisOption->text(), QStringLiteral("Axis"));
+    QVERIFY(!c.autoTeamOption->isChecked() && !c.alliesOption->isChecked() && !c.axisOption->isChecked());
+    auto* teamGroup = c.autoTeamOption->group();
     QVERIFY(teamGroup);
     QCOMPARE(teamGroup->buttons().size(), 3);
-    QVERIFY(teamGroup->buttons().contains(c.optallies) && teamGroup->buttons().contains(c.optaxis));
-    QCOMPARE(qobject_cast<QGroupBox*>(c.optauto->parentWidget())->title(), QStringLiteral("Select Team:"));
+    QVERIFY(teamGroup->buttons().contains(c.alliesOption) && teamGroup->buttons().contains(c.axisOption));
+    QCOMPARE(qobject_cast<QGroupBox*>(c.autoTeamOption->parentWidget())->title(), QStringLiteral("Select Team:"));
 
-    QVERIFY(!c.lstclass->isEnabled());
-    QCOMPARE(c.lstclass->count(), 1);
-    QCOMPARE(c.lstclass->item(0)->text(), QStringLiteral("Choose Team"));
-    QVERIFY(c.cboalliedname->isEditable());
-    QCOMPARE(c.cboalliedname->currentText(), QStringLiteral("Zuravare"));
-    QVERIFY(!c.firstimg->isHidden());
-    QVERIFY(c.classimg->isHidden());
-    QVERIFY(c.paraimg->isHidden());
+    QVERIFY(!c.classList->isEnabled());
+    QCOMPARE(c.classList->count(), 1);
+    QCOMPARE(c.classList->item(0)->text(), QStringLiteral("Choose Team"));
+    QVERIFY(c.botNameBox->isEditable());
+    QCOMPARE(c.botNameBox->currentText(), QStringLiteral("Zuravare"));
+    QVERIFY(!c.startPicture->isHidden());
+    QVERIFY(c.classPicture->isHidden());
+    QVERIFY(c.randomClassPicture->isHidden());
 
-    for (QComboBox* box : {c.cbofall, c.cbobloodmode, c.cboghostmode})
+    for (QComboBox* box : {c.fallDamageBox, c.bloodModeBox, c.ghostModeBox})
         QVERIFY(box->isEditable());
-    QCOMPARE(c.cbofall->currentText(), QStringLiteral("Choose One"));
-    QVERIFY(c.Text1->isReadOnly());
-    QVERIFY(c.Text2->isReadOnly());
-    QCOMPARE(c.Label49->text(), QString::fromLatin1(WebAddresses::BotSiteCaption));
-    QCOMPARE(c.Label40->text(), QString::fromLatin1(WebAddresses::GameSiteCaption));
-    QCOMPARE(c.Command11->text(), QStringLiteral("View Autoexec.cfg"));
-    QCOMPARE(c.Command12->text(), QStringLiteral("View Config.cfg"));
-    QCOMPARE(c.Command13->text(), QStringLiteral("View Listenserver.cfg"));
-    QCOMPARE(c.Command14->text(), QStringLiteral("View Server.cfg"));
-    QVERIFY(c.Command11->parentWidget() == c.Frame2);
+    QCOMPARE(c.fallDamageBox->currentText(), QStringLiteral("Choose One"));
+    QVERIFY(c.botReadme->isReadOnly());
+    QVERIFY(c.gameReadme->isReadOnly());
+    QCOMPARE(c.botSiteLink->text(), QString::fromLatin1(WebAddresses::BotSiteCaption));
+    QCOMPARE(c.gameSiteLink->text(), QString::fromLatin1(WebAddresses::GameSiteCaption));
+    QCOMPARE(c.viewAutoexecButton->text(), QStringLiteral("View Autoexec.cfg"));
+    QCOMPARE(c.viewConfigButton->text(), QStringLiteral("View Config.cfg"));
+    QCOMPARE(c.viewListenServerButton->text(), QStringLiteral("View Listenserver.cfg"));
+    QCOMPARE(c.viewServerButton->text(), QStringLiteral("View Server.cfg"));
+    QVERIFY(c.viewAutoexecButton->parentWidget() == c.gameOptionsPanel);
     bool noteFound = false;
-    for (QLabel* label : c.Frame2->findChildren<QLabel*>())
+    for (QLabel* label : c.gameOptionsPanel->findChildren<QLabel*>())
         noteFound |=
             label->text() == QStringLiteral("Warning: Editing these files may cause problems with Day of Defeat.");
     QVERIFY(noteFound);
 
-    for (QLabel* count : {c.lblbotcount, c.lblallied, c.lblaxis})
+    for (QLabel* count : {c.botCountLabel, c.alliedCountLabel, c.axisCountLabel})
         QCOMPARE(count->text(), QStringLiteral("0"));
     for (const QWidget* list :
-         std::initializer_list<const QWidget*>{c.lstbotsdata, c.lstcurrentmapcycle, c.lstfileoutput,
-                                               c.lstzorvobotdefault, c.lstrandallied, c.lstrandaxis, c.File1})
+         std::initializer_list<const QWidget*>{c.rosterDataLines, c.currentMapCycle, c.configPreview,
+                                               c.defaultBotConfig, c.alliedNamePool, c.axisNamePool, c.installedMaps})
         QVERIFY2(list->isHidden(), qPrintable(list->objectName()));
-    QCOMPARE(c.File1->pattern(), QStringLiteral("*.bsp"));
+    QCOMPARE(c.installedMaps->pattern(), QStringLiteral("*.bsp"));
 }
 
 void MainWindowTest::rosterColumnAndActionButtons_data()
@@ -515,14 +516,14 @@ void MainWindowTest::rosterColumnAndActionButtons()
     QCOMPARE(button->toolTip(), toolTip);
 
     const MainControls& c = m_window->controls();
-    QCOMPARE(c.lblbotscaption->text(), QStringLiteral("Bots:"));
-    QCOMPARE(c.lblbotscaption->pos(), twipsRect(120, 600, 0, 0).topLeft());
-    QCOMPARE(c.lstbots->geometry(), twipsRect(120, 840, 2175, 2580));
+    QCOMPARE(c.rosterCaption->text(), QStringLiteral("Bots:"));
+    QCOMPARE(c.rosterCaption->pos(), twipsRect(120, 600, 0, 0).topLeft());
+    QCOMPARE(c.rosterList->geometry(), twipsRect(120, 840, 2175, 2580));
     // The caption stands on the dark surface, so it is written in a light colour. The surface's
     // colour is taken from what it draws, in the corner left of the tab row.
     const QColor surfaceColour = m_window->centralWidget()->grab(QRect(0, 0, 2, 2)).toImage().pixelColor(0, 0);
     QVERIFY(surfaceColour.lightness() < 100);
-    QVERIFY(c.lblbotscaption->palette().color(QPalette::WindowText).lightness() > surfaceColour.lightness() + 100);
+    QVERIFY(c.rosterCaption->palette().color(QPalette::WindowText).lightness() > surfaceColour.lightness() + 100);
 }
 
 void MainWindowTest::menuBar()
@@ -606,46 +607,48 @@ void MainWindowTest::panelSwitching()
     const MainControls& c = m_window->controls();
     // Start from another panel, so that every switch changes something.
     if (shownPanel == QLatin1String("Frame1"))
-        QTest::mouseClick(c.Label54, Qt::LeftButton);
+        QTest::mouseClick(c.dedicatedServerTab, Qt::LeftButton);
     if (auto* tab = control<ClickableLabel>(trigger.toLatin1()))
         QTest::mouseClick(tab, Qt::LeftButton);
     else
         control<QAction>(trigger.toLatin1())->trigger();
 
-    for (QGroupBox* panel : {c.Frame1, c.Frame2, c.Frame3, c.Frame4})
+    for (QGroupBox* panel : {c.botInformationPanel, c.gameOptionsPanel, c.botOptionsPanel, c.dedicatedServerPanel})
         QCOMPARE(panel->isVisible(), panel->objectName() == shownPanel);
     const bool rosterShown = shownPanel == QLatin1String("Frame1");
-    for (QWidget* part : std::initializer_list<QWidget*>{c.lblbotscaption, c.lstbots, c.Command6, c.Command2,
-                                                         c.Command1, c.Command8, c.Command10, c.command9, c.Frame5})
+    for (QWidget* part : std::initializer_list<QWidget*>{c.rosterCaption, c.rosterList, c.addBotButton,
+                                                         c.removeBotButton, c.updateBotButton, c.fillServerButton,
+                                                         c.randomBotButton, c.clearListButton, c.totalsBox})
         QCOMPARE(part->isVisible(), rosterShown);
-    for (QPushButton* button : {c.Command3, c.Command7, c.Command4, c.Command5})
+    for (QPushButton* button : {c.restoreDefaultsButton, c.resetConfigButton, c.applyConfigButton, c.playButton})
         QVERIFY(button->isVisible());
-    QVERIFY(!c.Command1->isEnabled());
+    QVERIFY(!c.updateBotButton->isEnabled());
 }
 
 void MainWindowTest::switchingBackKeepsUpdateBotDisabled()
 {
     showWindow();
     const MainControls& c = m_window->controls();
-    QTest::mouseClick(c.Label54, Qt::LeftButton);
-    QVERIFY(c.Frame4->isVisible());
-    QTest::mouseClick(c.Label52, Qt::LeftButton);
-    QVERIFY(c.Frame1->isVisible() && c.Frame5->isVisible() && c.lstbots->isVisible());
-    QVERIFY(c.Command1->isVisible());
-    QVERIFY(!c.Command1->isEnabled());
+    QTest::mouseClick(c.dedicatedServerTab, Qt::LeftButton);
+    QVERIFY(c.dedicatedServerPanel->isVisible());
+    QTest::mouseClick(c.botInformationTab, Qt::LeftButton);
+    QVERIFY(c.botInformationPanel->isVisible() && c.totalsBox->isVisible() && c.rosterList->isVisible());
+    QVERIFY(c.updateBotButton->isVisible());
+    QVERIFY(!c.updateBotButton->isEnabled());
 
     // An enabled Update Bot stays enabled through the switching.
-    c.Command1->setEnabled(true);
-    QTest::mouseClick(c.Label59, Qt::LeftButton);
-    QTest::mouseClick(c.Label52, Qt::LeftButton);
-    QVERIFY(c.Command1->isEnabled());
+    c.updateBotButton->setEnabled(true);
+    QTest::mouseClick(c.botOptionsTab, Qt::LeftButton);
+    QTest::mouseClick(c.botInformationTab, Qt::LeftButton);
+    QVERIFY(c.updateBotButton->isEnabled());
 }
 
 void MainWindowTest::tabHighlight()
 {
     showWindow();
     const MainControls& c = m_window->controls();
-    const QList<QLabel*> tabs{c.Label52, c.Label59, c.Label60, c.Label54, c.Label53};
+    const QList<QLabel*> tabs{c.botInformationTab, c.botOptionsTab, c.gameOptionsTab, c.dedicatedServerTab,
+                              c.mapCycleTab};
     const auto colours = [&tabs] {
         QList<QColor> result;
         for (QLabel* tab : tabs)
@@ -655,15 +658,15 @@ void MainWindowTest::tabHighlight()
     const QColor white(255, 255, 255);
     const QColor yellow(255, 255, 0);
 
-    QTest::mouseMove(c.Label59, c.Label59->rect().center());
+    QTest::mouseMove(c.botOptionsTab, c.botOptionsTab->rect().center());
     QTRY_COMPARE(colours(), (QList<QColor>{white, yellow, white, white, white}));
-    QTest::mouseMove(c.Label53, c.Label53->rect().center());
+    QTest::mouseMove(c.mapCycleTab, c.mapCycleTab->rect().center());
     QTRY_COMPARE(colours(), (QList<QColor>{white, yellow, white, white, yellow}));
 
     // Straight onto another control: the highlights stay.
-    QTest::mouseMove(c.lstbots, c.lstbots->rect().center());
-    QTest::mouseMove(c.Command3, c.Command3->rect().center());
-    QTest::mouseMove(c.Frame1, c.Frame1->rect().center());
+    QTest::mouseMove(c.rosterList, c.rosterList->rect().center());
+    QTest::mouseMove(c.restoreDefaultsButton, c.restoreDefaultsButton->rect().center());
+    QTest::mouseMove(c.botInformationPanel, c.botInformationPanel->rect().center());
     QVERIFY(processPendingEvents());
     QCOMPARE(colours(), (QList<QColor>{white, yellow, white, white, yellow}));
 
@@ -679,15 +682,15 @@ void MainWindowTest::clanPlayWarnsOnEachClick()
 {
     showWindow();
     const MainControls& c = m_window->controls();
-    QTest::mouseClick(c.Label60, Qt::LeftButton);
-    QVERIFY(!c.txtrespawntime->isEnabled());
+    QTest::mouseClick(c.gameOptionsTab, Qt::LeftButton);
+    QVERIFY(!c.respawnTimeEdit->isEnabled());
 
-    c.chkclanmode->click();
-    QCOMPARE(c.chkclanmode->value(), 1);
-    QVERIFY(c.txtrespawntime->isEnabled());
-    c.chkclanmode->click();
-    QCOMPARE(c.chkclanmode->value(), 0);
-    QVERIFY(!c.txtrespawntime->isEnabled());
+    c.clanPlayCheck->click();
+    QCOMPARE(c.clanPlayCheck->value(), 1);
+    QVERIFY(c.respawnTimeEdit->isEnabled());
+    c.clanPlayCheck->click();
+    QCOMPARE(c.clanPlayCheck->value(), 0);
+    QVERIFY(!c.respawnTimeEdit->isEnabled());
 
     const QList<Message>& shown = m_fakes->messages.shown();
     QCOMPARE(shown.size(), 2);
@@ -702,17 +705,17 @@ void MainWindowTest::clanPlayWarnsOnEachClick()
 void MainWindowTest::secureServerFreesThePassword()
 {
     const MainControls& c = m_window->controls();
-    c.txtpassword->setText(QStringLiteral("secret"));
-    c.chksecure->setValue(1);
-    QVERIFY(c.txtpassword->isEnabled());
-    c.chksecure->setValue(2);
-    QVERIFY(!c.txtpassword->isEnabled());
-    c.chksecure->click();
-    QCOMPARE(c.chksecure->value(), 1);
-    QVERIFY(c.txtpassword->isEnabled());
-    c.chksecure->click();
-    QVERIFY(!c.txtpassword->isEnabled());
-    QCOMPARE(c.txtpassword->text(), QStringLiteral("secret"));
+    c.passwordEdit->setText(QStringLiteral("secret"));
+    c.secureServerCheck->setValue(1);
+    QVERIFY(c.passwordEdit->isEnabled());
+    c.secureServerCheck->setValue(2);
+    QVERIFY(!c.passwordEdit->isEnabled());
+    c.secureServerCheck->click();
+    QCOMPARE(c.secureServerCheck->value(), 1);
+    QVERIFY(c.passwordEdit->isEnabled());
+    c.secureServerCheck->click();
+    QVERIFY(!c.passwordEdit->isEnabled());
+    QCOMPARE(c.passwordEdit->text(), QStringLiteral("secret"));
     QVERIFY(m_fakes->messages.shown().isEmpty());
 }
 
@@ -722,23 +725,23 @@ void MainWindowTest::cycleFrequencyWarnsOncePerEntry()
     QApplication::setActiveWindow(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     const MainControls& c = m_window->controls();
-    QTest::mouseClick(c.Label59, Qt::LeftButton);
+    QTest::mouseClick(c.botOptionsTab, Qt::LeftButton);
     const QString warning =
         QStringLiteral("Warning Do not set your Cyclefreq above 0.2 you bots will stand still and do nothing!");
     const auto warnings = [this, &warning] { return m_fakes->messages.texts().count(warning); };
 
     // Tabbing in from the box before it.
-    c.txtthrowgrenade->setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(c.txtthrowgrenade->hasFocus());
-    QTest::keyClick(c.txtthrowgrenade, Qt::Key_Tab);
-    QTRY_VERIFY(c.txtcyclefreq->hasFocus());
+    c.throwGrenadeEdit->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(c.throwGrenadeEdit->hasFocus());
+    QTest::keyClick(c.throwGrenadeEdit, Qt::Key_Tab);
+    QTRY_VERIFY(c.cycleFrequencyEdit->hasFocus());
     QCOMPARE(warnings(), 1);
     const Message& message = m_fakes->messages.shown().constLast();
     QCOMPARE(message.icon, MessageIcon::Information);
     QCOMPARE(message.title, QStringLiteral("RirezEde Rudeve"));
 
     // Typing in the box is no new entry.
-    QTest::keyClicks(c.txtcyclefreq, QStringLiteral("0.1"));
+    QTest::keyClicks(c.cycleFrequencyEdit, QStringLiteral("0.1"));
     QCOMPARE(warnings(), 1);
 
     // The window losing and getting back the focus is no new entry either.
@@ -748,22 +751,22 @@ void MainWindowTest::cycleFrequencyWarnsOncePerEntry()
     QTRY_VERIFY(QApplication::activeWindow() == &other);
     QApplication::setActiveWindow(m_window.get());
     QTRY_VERIFY(QApplication::activeWindow() == m_window.get());
-    QTRY_VERIFY(c.txtcyclefreq->hasFocus());
+    QTRY_VERIFY(c.cycleFrequencyEdit->hasFocus());
     QCOMPARE(warnings(), 1);
 
     // Backing out and clicking in again is a second entry.
-    QTest::keyClick(c.txtcyclefreq, Qt::Key_Backtab);
-    QTRY_VERIFY(!c.txtcyclefreq->hasFocus());
-    QTest::mouseClick(c.txtcyclefreq, Qt::LeftButton);
-    QTRY_VERIFY(c.txtcyclefreq->hasFocus());
+    QTest::keyClick(c.cycleFrequencyEdit, Qt::Key_Backtab);
+    QTRY_VERIFY(!c.cycleFrequencyEdit->hasFocus());
+    QTest::mouseClick(c.cycleFrequencyEdit, Qt::LeftButton);
+    QTRY_VERIFY(c.cycleFrequencyEdit->hasFocus());
     QCOMPARE(warnings(), 2);
-    QCOMPARE(c.txtcyclefreq->text(), QStringLiteral("0.1"));
+    QCOMPARE(c.cycleFrequencyEdit->text(), QStringLiteral("0.1"));
 }
 
 void MainWindowTest::exitClosesTheWindow()
 {
     showWindow();
-    QSignalSpy closed(m_window.get(), &ZuravAre_Loader::closed);
+    QSignalSpy closed(m_window.get(), &MainWindow::closed);
     control<QAction>("mnuexit")->trigger();
     QVERIFY(!m_window->isVisible());
     QCOMPARE(closed.size(), 1);

@@ -1,6 +1,6 @@
-#include "settings/Mod1.h"
-#include "settings/ProfileDocument.h"
-#include "support/ModalDialogs.h"
+#include "logic/settings/ProfileDocument.h"
+#include "logic/settings/ProfileFile.h"
+#include "support/FileBytes.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -243,11 +243,11 @@ void ProfileDocumentTest::batchWriteEqualsKeyByKey()
     writeBytes(batch, start);
     const ProfileWrites writes{{"FootSteps", "1"}, {"botskill", "4"}, {"password", " secret "}, {"botskill", "5"}};
     for (const auto& [key, value] : writes)
-        WriteINI("ZuravAre", key, value, one);
-    WriteINIBatch("ZuravAre", writes, batch);
+        writeProfileValue("ZuravAre", key, value, one);
+    writeProfileValues("ZuravAre", writes, batch);
     QCOMPARE(readBytes(batch), readBytes(one));
-    QCOMPARE(ReadINI("Zuravare", "BOTSKILL", "", batch), QStringLiteral("5"));
-    QCOMPARE(ReadINI("Zuravare", "password", "", batch), QStringLiteral("secret"));
+    QCOMPARE(readProfileValue("Zuravare", "BOTSKILL", "", batch), QStringLiteral("5"));
+    QCOMPARE(readProfileValue("Zuravare", "password", "", batch), QStringLiteral("secret"));
 }
 
 void ProfileDocumentTest::handWrittenFileKeepsEveryOtherByte()
@@ -257,11 +257,11 @@ void ProfileDocumentTest::handWrittenFileKeepsEveryOtherByte()
     const QByteArray before = "; written by hand\r\n\r\n[ZuravAre]\r\n   FootSteps   =   1   \r\n"
                               "; a comment \xe9\r\n\tbotskill=3\r\n\r\n\r\n[Zuravare]\r\nbotskill=9\r\n";
     writeBytes(path, before);
-    WriteINI("Zuravare", "footsteps", "0", path);
+    writeProfileValue("Zuravare", "footsteps", "0", path);
     QByteArray expected = before;
     expected.replace("FootSteps   =   1   ", "FootSteps   =   0");
     QCOMPARE(readBytes(path), expected);
-    QCOMPARE(ReadINI("Zuravare", "botskill", "", path), QStringLiteral("3"));
+    QCOMPARE(readProfileValue("Zuravare", "botskill", "", path), QStringLiteral("3"));
 }
 
 void ProfileDocumentTest::writeThenReadThroughFile()
@@ -269,11 +269,11 @@ void ProfileDocumentTest::writeThenReadThroughFile()
     QTemporaryDir dir;
     const QString path = dir.filePath("sub") + "\\zorvobotloader.ini";
     QDir().mkpath(dir.filePath("sub"));
-    QCOMPARE(ReadINI("Zuravare", "AppPath", "oops...data not in file!", path),
+    QCOMPARE(readProfileValue("Zuravare", "AppPath", "oops...data not in file!", path),
              QStringLiteral("oops...data not in file!"));
     const QString folder = QString::fromLatin1("C:\\Sierra\\Half-Life\\ \xe9");
-    WriteINI("ZuravAre", "AppPath", folder, path);
-    QCOMPARE(ReadINI("Zuravare", "apppath", "", path), folder);
+    writeProfileValue("ZuravAre", "AppPath", folder, path);
+    QCOMPARE(readProfileValue("Zuravare", "apppath", "", path), folder);
     QCOMPARE(readBytes(dir.filePath("sub/zorvobotloader.ini")),
              QByteArray("[ZuravAre]\r\nAppPath=C:\\Sierra\\Half-Life\\ \xe9\r\n"));
 }
@@ -285,9 +285,9 @@ void ProfileDocumentTest::failedWriteLeavesFileAsItWas()
     const QByteArray before = "[Zuravare]\r\nterm=1\r\n";
     writeBytes(path, before);
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
-    WriteINI("ZuravAre", "term", "0", path);
+    writeProfileValue("ZuravAre", "term", "0", path);
     QCOMPARE(readBytes(path), before);
-    WriteINI("ZuravAre", "term", "0", dir.filePath("missing/zorvobotloader.ini"));
+    writeProfileValue("ZuravAre", "term", "0", dir.filePath("missing/zorvobotloader.ini"));
     QVERIFY(!QFile::exists(dir.filePath("missing")));
 }
 

@@ -1,16 +1,18 @@
-#include "core/ClassicCheckBox.h"
-#include "core/ClickableLabel.h"
-#include "core/ControlSettings.h"
-#include "core/DataListBox.h"
-#include "core/ListItems.h"
-#include "core/MainControls.h"
-#include "core/RunValues.h"
-#include "platform/QtProgramLauncher.h"
-#include "settings/SettingsKeys.h"
+#include "logic/launch/QtProgramLauncher.h"
+#include "logic/settings/SettingsKeys.h"
+#include "support/Clicks.h"
+#include "support/FileBytes.h"
 #include "support/LoaderFixture.h"
 #include "support/ModalDialogs.h"
 #include "support/OptionKeyList.h"
 #include "support/StandInProgram.h"
+#include "widgets/kit/ClassicCheckBox.h"
+#include "widgets/kit/ClickableLabel.h"
+#include "widgets/kit/DataListBox.h"
+#include "widgets/kit/ListContents.h"
+#include "widgets/window/MainControls.h"
+#include "widgets/window/OptionControls.h"
+#include "widgets/window/RunValues.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -100,12 +102,6 @@ const QStringList FinalNames{"Miller", "Vogel", "Fritz", "Joe", "Joe", "Bill"};
 const QStringList FinalData{"addbot 1 3 6 Miller", "addbot 2 1 2 Vogel", "addbot 2 5 3 Fritz",
                             "addbot 1 1 4 Joe",    "addbot 1 1 4 Joe",   "addbot 1 0 8 Bill"};
 
-void click(QAbstractButton* button)
-{
-    QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(button->objectName()));
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 void clickCaption(QLabel* caption)
 {
     QVERIFY2(caption->isVisible(), qPrintable(caption->text()));
@@ -148,15 +144,15 @@ void driveMapCycleEditor(QWidget* dialog)
     auto* maps = dialog->findChild<QListWidget*>("FileMaps");
     auto* cycle = dialog->findChild<QListWidget*>("lstmaps");
     QCOMPARE(itemTexts(cycle), (QStringList{"dod_anzio", "dod_anzio", "dod_avalanche"}));
-    click(dialog->findChild<QPushButton*>("Command4"));
+    clickButton(dialog->findChild<QPushButton*>("Command4"));
     for (const char* map : {"dod_avalanche.bsp", "dod_flash.bsp", "dod_anzio.bsp"}) {
         clickEntry(maps, map);
-        click(dialog->findChild<QPushButton*>("Command2"));
+        clickButton(dialog->findChild<QPushButton*>("Command2"));
     }
     clickEntry(cycle, "dod_anzio");
-    click(dialog->findChild<QPushButton*>("Command5"));
+    clickButton(dialog->findChild<QPushButton*>("Command5"));
     QCOMPARE(itemTexts(cycle), (QStringList{"dod_avalanche", "dod_anzio", "dod_flash"}));
-    click(dialog->findChild<QPushButton*>("OKButton"));
+    clickButton(dialog->findChild<QPushButton*>("OKButton"));
 }
 
 void tick(ClassicCheckBox* box)
@@ -189,16 +185,15 @@ void RoadTypicalUseTest::cleanup()
 QStringList RoadTypicalUseTest::optionValues() const
 {
     QStringList values;
-    for (const ControlKey& key : OptionKeyList)
-        values << QLatin1String(key.readKey) + QLatin1Char('=') +
-                      OptionControls(m_loader->window()->centralWidget()).value(key);
+    for (const KnownOptionKey& key : OptionKeyList)
+        values << QLatin1String(key.readKey) + QLatin1Char('=') + shownOptionValue(*m_loader->window(), key);
     return values;
 }
 
 void RoadTypicalUseTest::fromStartToGameAndBack()
 {
     m_loader->startWindow();
-    QVERIFY(c().Frame1->isVisible() && c().lstbots->isVisible());
+    QVERIFY(c().botInformationPanel->isVisible() && c().rosterList->isVisible());
     QCOMPARE(m_loader->fakes.messages.texts().join('|'), QString());
     const QStringList optionsAtStart = optionValues();
 
@@ -228,89 +223,89 @@ void RoadTypicalUseTest::fromStartToGameAndBack()
 void RoadTypicalUseTest::composeRoster()
 {
     // An Allied sniper and an Axis grenadier, each with a typed name and skill.
-    click(c().optallies);
-    clickEntry(c().lstclass, "Sniper");
-    typeOver(c().cboalliedname, "Miller");
-    typeOver(c().txtbotskill, "6");
-    click(c().Command6);
+    clickButton(c().alliesOption);
+    clickEntry(c().classList, "Sniper");
+    typeOver(c().botNameBox, "Miller");
+    typeOver(c().botSkillEdit, "6");
+    clickButton(c().addBotButton);
 
-    click(c().optaxis);
-    clickEntry(c().lstclass, "Grenadier");
-    typeOver(c().cboalliedname, "Vogel");
-    typeOver(c().txtbotskill, "2");
-    click(c().Command6);
-    QCOMPARE(c().lstbotsdata->lines(), (QStringList{"addbot 1 3 6 Miller", "addbot 2 1 2 Vogel"}));
+    clickButton(c().axisOption);
+    clickEntry(c().classList, "Grenadier");
+    typeOver(c().botNameBox, "Vogel");
+    typeOver(c().botSkillEdit, "2");
+    clickButton(c().addBotButton);
+    QCOMPARE(c().rosterDataLines->lines(), (QStringList{"addbot 1 3 6 Miller", "addbot 2 1 2 Vogel"}));
 
     // Random Bot: Axis (2 * 0.9), class 4 (5 * 0.8), skill 7 (8 * 0.875), Axis name 1 of 2.
     m_loader->fakes.random.setNumbers({0.9f, 0.8f, 0.875f, 0.0f, 0.6f});
-    click(c().Command10);
-    QCOMPARE(itemTexts(c().lstbots).last(), QStringLiteral("Fritz"));
+    clickButton(c().randomBotButton);
+    QCOMPARE(itemTexts(c().rosterList).last(), QStringLiteral("Fritz"));
 
     // Fill Server up to one short of Max Players 8: two drawn bots in turn, the second one
     // drawn as Auto at first and then again as Allied.
     m_loader->fakes.random.setNumbers({0.3f, 0.2f, 0.5f, 0.7f, 0.1f, 0.1f, 0.0f, 0.99f, 0.4f, 0.0f, 0.7f});
-    click(c().Command8);
-    QCOMPARE(itemTexts(c().lstbots), (QStringList{"Miller", "Vogel", "Fritz", "Joe", "Bill", "Joe", "Bill"}));
-    QCOMPARE(c().lstbotsdata->lines(),
+    clickButton(c().fillServerButton);
+    QCOMPARE(itemTexts(c().rosterList), (QStringList{"Miller", "Vogel", "Fritz", "Joe", "Bill", "Joe", "Bill"}));
+    QCOMPARE(c().rosterDataLines->lines(),
              (QStringList{"addbot 1 3 6 Miller", "addbot 2 1 2 Vogel", "addbot 2 4 7 Fritz", "addbot 1 1 4 Joe",
                           "addbot 1 0 8 Bill", "addbot 1 1 4 Joe", "addbot 1 0 8 Bill"}));
 
     // Update Fritz: choosing the line loads the editors; another class and skill go back in.
-    QVERIFY(!c().Command1->isEnabled());
-    clickRow(c().lstbots, 2);
-    QVERIFY(c().optaxis->isChecked());
-    QCOMPARE(c().lstclass->currentRow(), 4);
-    QCOMPARE(c().txtbotskill->text(), QStringLiteral("7"));
-    QCOMPARE(c().cboalliedname->currentText(), QStringLiteral("Fritz"));
-    clickRow(c().lstclass, 5);
-    typeOver(c().txtbotskill, "3");
-    click(c().Command1);
+    QVERIFY(!c().updateBotButton->isEnabled());
+    clickRow(c().rosterList, 2);
+    QVERIFY(c().axisOption->isChecked());
+    QCOMPARE(c().classList->currentRow(), 4);
+    QCOMPARE(c().botSkillEdit->text(), QStringLiteral("7"));
+    QCOMPARE(c().botNameBox->currentText(), QStringLiteral("Fritz"));
+    clickRow(c().classList, 5);
+    typeOver(c().botSkillEdit, "3");
+    clickButton(c().updateBotButton);
 
     // Remove the first Bill.
-    clickRow(c().lstbots, 4);
-    click(c().Command2);
+    clickRow(c().rosterList, 4);
+    clickButton(c().removeBotButton);
 
-    QCOMPARE(itemTexts(c().lstbots), FinalNames);
-    QCOMPARE(c().lstbotsdata->lines(), FinalData);
-    QCOMPARE((QStringList{c().lblbotcount->text(), c().lblallied->text(), c().lblaxis->text()}),
+    QCOMPARE(itemTexts(c().rosterList), FinalNames);
+    QCOMPARE(c().rosterDataLines->lines(), FinalData);
+    QCOMPARE((QStringList{c().botCountLabel->text(), c().alliedCountLabel->text(), c().axisCountLabel->text()}),
              (QStringList{"6", "4", "2"}));
 }
 
 void RoadTypicalUseTest::setBotOptions()
 {
-    clickCaption(c().Label59);
-    QVERIFY(c().Frame3->isVisible() && !c().lstbots->isVisible());
-    tick(c().chkrank);
-    tick(c().chkbotchat);
-    typeOver(c().cbobloodmode, "2");
-    typeOver(c().txtmaxbodies, "5");
-    typeOver(c().txtcyclefreq, "0.2");
+    clickCaption(c().botOptionsTab);
+    QVERIFY(c().botOptionsPanel->isVisible() && !c().rosterList->isVisible());
+    tick(c().rankCheck);
+    tick(c().botChatCheck);
+    typeOver(c().bloodModeBox, "2");
+    typeOver(c().maxBodiesEdit, "5");
+    typeOver(c().cycleFrequencyEdit, "0.2");
 }
 
 void RoadTypicalUseTest::setGameOptions()
 {
-    clickCaption(c().Label60);
-    QVERIFY(c().Frame2->isVisible());
-    typeOver(c().txttimelimit, "45");
-    typeOver(c().txtfraglimit, "50");
-    tick(c().chkff);
-    typeOver(c().cbofall, "Realistic");
-    QVERIFY(!c().txtrespawntime->isEnabled());
-    tick(c().chkclanmode);
-    typeOver(c().txtrespawntime, "7");
+    clickCaption(c().gameOptionsTab);
+    QVERIFY(c().gameOptionsPanel->isVisible());
+    typeOver(c().timeLimitEdit, "45");
+    typeOver(c().fragLimitEdit, "50");
+    tick(c().friendlyFireCheck);
+    typeOver(c().fallDamageBox, "Realistic");
+    QVERIFY(!c().respawnTimeEdit->isEnabled());
+    tick(c().clanPlayCheck);
+    typeOver(c().respawnTimeEdit, "7");
 }
 
 void RoadTypicalUseTest::setDedicatedServerOptions()
 {
-    clickCaption(c().Label54);
-    QVERIFY(c().Frame4->isVisible());
-    tick(c().chkdserver);
-    tick(c().chkaddcommand);
-    QVERIFY(!c().txtpassword->isEnabled());
-    tick(c().chksecure);
-    typeOver(c().txtpassword, "secret");
-    typeOver(c().txtmaxbots, "10");
-    typeOver(c().txtminbots, "4");
+    clickCaption(c().dedicatedServerTab);
+    QVERIFY(c().dedicatedServerPanel->isVisible());
+    tick(c().dedicatedServerCheck);
+    tick(c().additionalCommandsCheck);
+    QVERIFY(!c().passwordEdit->isEnabled());
+    tick(c().secureServerCheck);
+    typeOver(c().passwordEdit, "secret");
+    typeOver(c().maxBotsEdit, "10");
+    typeOver(c().minBotsEdit, "4");
 }
 
 // The "Map Cycle" tab opens the editor; OK, answered Yes, saves the new cycle.
@@ -323,22 +318,22 @@ void RoadTypicalUseTest::editMapCycle()
         if (QTest::currentTestFailed())
             qobject_cast<QDialog*>(dialog)->reject();
     });
-    clickCaption(c().Label53);
+    clickCaption(c().mapCycleTab);
     QTRY_VERIFY(*edited);
     QTRY_VERIFY(!QApplication::activeModalWidget());
 
     QCOMPARE(m_loader->stored("FirstMap"), QStringLiteral("dod_avalanche"));
     QCOMPARE(readBytes(m_loader->gamePath("dod/mapcycle.txt")), QByteArray("dod_anzio\r\ndod_flash\r\n"));
     QCOMPARE(m_loader->window()->values().startMap, QStringLiteral("dod_avalanche"));
-    QCOMPARE(c().lstcurrentmapcycle->lines(), (QStringList{"dod_anzio", "dod_flash"}));
+    QCOMPARE(c().currentMapCycle->lines(), (QStringList{"dod_anzio", "dod_flash"}));
     // The tab opened the editor; the panel shown stayed.
-    QVERIFY(c().Frame4->isVisible());
+    QVERIFY(c().dedicatedServerPanel->isVisible());
 }
 
 void RoadTypicalUseTest::applyConfig()
 {
     m_loader->fakes.messages.answerNext(MessageAnswer::Yes);
-    click(c().Command4);
+    clickButton(c().applyConfigButton);
     const QByteArray expected = "mp_falldamage 1\r\n"
                                 "mp_friendlyfire 1\r\n"
                                 "mp_footsteps 0\r\n"
@@ -377,8 +372,8 @@ void RoadTypicalUseTest::applyConfig()
 // commands, the bot add-on and the new start map; the window closes and saves.
 void RoadTypicalUseTest::play()
 {
-    QSignalSpy closed(m_loader->window(), &ZuravAre_Loader::closed);
-    click(c().Command5);
+    QSignalSpy closed(m_loader->window(), &MainWindow::closed);
+    clickButton(c().playButton);
     QCOMPARE(closed.size(), 1);
     QVERIFY(!m_loader->window()->isVisible());
 
@@ -396,7 +391,7 @@ void RoadTypicalUseTest::startAgain()
     m_loader->fakes.messages.clear();
     m_loader->startWindow();
     QCOMPARE(m_loader->fakes.messages.texts(), QStringList());
-    QVERIFY(c().Frame1->isVisible());
+    QVERIFY(c().botInformationPanel->isVisible());
 
     const QList<std::pair<const char*, const char*>> changed{
         {"rank", "1"},        {"botchat", "1"},       {"bloodmode", "2"},
@@ -408,16 +403,16 @@ void RoadTypicalUseTest::startAgain()
     for (const auto& [key, value] : changed)
         QCOMPARE(m_loader->stored(QString::fromLatin1(key)), QString::fromLatin1(value));
 
-    QCOMPARE(itemTexts(c().lstbots), FinalNames);
-    QCOMPARE(c().lstbotsdata->lines(), FinalData);
-    QCOMPARE((QStringList{c().lblbotcount->text(), c().lblallied->text(), c().lblaxis->text()}),
+    QCOMPARE(itemTexts(c().rosterList), FinalNames);
+    QCOMPARE(c().rosterDataLines->lines(), FinalData);
+    QCOMPARE((QStringList{c().botCountLabel->text(), c().alliedCountLabel->text(), c().axisCountLabel->text()}),
              (QStringList{"6", "4", "2"}));
     QCOMPARE(m_loader->window()->values().startMap, QStringLiteral("dod_avalanche"));
-    QCOMPARE(c().lstcurrentmapcycle->lines(), (QStringList{"dod_anzio", "dod_flash"}));
+    QCOMPARE(c().currentMapCycle->lines(), (QStringList{"dod_anzio", "dod_flash"}));
     // Clan play is not kept: it starts clear, and the respawn time box disabled.
-    QCOMPARE(c().chkclanmode->value(), 0);
-    QVERIFY(!c().txtrespawntime->isEnabled());
-    QVERIFY(c().txtpassword->isEnabled());
+    QCOMPARE(c().clanPlayCheck->value(), 0);
+    QVERIFY(!c().respawnTimeEdit->isEnabled());
+    QVERIFY(c().passwordEdit->isEnabled());
 }
 
 QTEST_MAIN(RoadTypicalUseTest)

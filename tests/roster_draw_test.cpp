@@ -1,5 +1,5 @@
-#include "platform/ClockSeededRandom.h"
-#include "roster/RandomDraw.h"
+#include "logic/random/ClockSeededRandom.h"
+#include "logic/roster/RandomDraw.h"
 #include "support/FakeServices.h"
 
 #include <QtTest>

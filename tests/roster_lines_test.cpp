@@ -1,7 +1,7 @@
-#include "roster/ArmyCatalogue.h"
-#include "roster/DataLine.h"
-#include "roster/RosterEntry.h"
-#include "roster/RosterRoom.h"
+#include "logic/roster/ArmyCatalogue.h"
+#include "logic/roster/DataLine.h"
+#include "logic/roster/RosterEntry.h"
+#include "logic/roster/RosterRoom.h"
 
 #include <QtTest>
 

@@ -1,12 +1,14 @@
-#include "core/DataListBox.h"
-#include "core/MainControls.h"
-#include "core/ZuravAre_Loader.h"
-#include "roster/RandomBots.h"
-#include "roster/Recount.h"
-#include "roster/RosterEditing.h"
-#include "roster/TeamSelection.h"
+#include "support/Clicks.h"
 #include "support/FakeServices.h"
-#include "support/ModalDialogs.h"
+#include "support/FileBytes.h"
+#include "support/LoaderFixture.h"
+#include "widgets/kit/DataListBox.h"
+#include "widgets/roster/RandomBots.h"
+#include "widgets/roster/RosterEditing.h"
+#include "widgets/roster/TeamSelection.h"
+#include "widgets/window/MainControls.h"
+#include "widgets/window/MainWindow.h"
+#include "widgets/window/RosterTotals.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -48,12 +50,6 @@ QStringList comboItems(const QComboBox* combo)
     return items;
 }
 
-void click(QAbstractButton* button)
-{
-    QVERIFY2(button->isEnabled(), qPrintable(button->objectName()));
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
 // A double click as the desktop delivers it: the first click, then the second one, which QTest
 // sends as the double-click event.
 void doubleClick(QAbstractItemView* view, QPoint position)
@@ -62,20 +58,11 @@ void doubleClick(QAbstractItemView* view, QPoint position)
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, position);
 }
 
-template <typename Subsystem> void installUnlessPresent(ZuravAre_Loader& window)
-{
-    if (!window.findChild<Subsystem*>())
-        new Subsystem(window.context(), &window);
-}
 } // namespace
 
-// The main window with the roster subsystems on it, a program folder with the class pictures
-// and a game folder with both names files.
-struct RosterWindow {
-    QTemporaryDir programFolder;
-    QTemporaryDir gameFolder;
-    FakeServices fakes;
-    std::unique_ptr<ZuravAre_Loader> window;
+// The main window, not started up, over a program folder with the class pictures and a game
+// folder with both names files.
+struct RosterWindow : LoaderFixture {
     MainControls* c = nullptr;
 
     RosterWindow()
@@ -83,30 +70,30 @@ struct RosterWindow {
         for (const QString& file : PictureFiles) {
             QImage picture(pictureWidth(file), 8, QImage::Format_RGB32);
             picture.fill(Qt::darkGreen);
-            picture.save(programFolder.filePath(file), "JPG");
+            picture.save(programPath(file), "JPG");
         }
-        writeBytes(gameFolder.filePath("dod/zuravare/allied_names.txt"), "Able\r\nBaker,Charlie Brown\r\n");
-        writeBytes(gameFolder.filePath("dod/zuravare/axis_names.txt"), "Hans\r\nFritz\r\n");
-        window = std::make_unique<ZuravAre_Loader>(fakes.services, programFolder.path());
-        window->values().gameDataFolder = gameFolder.path() + QStringLiteral("/dod\\");
-        installUnlessPresent<TeamSelection>(*window);
-        installUnlessPresent<RosterEditing>(*window);
-        installUnlessPresent<RandomBots>(*window);
-        c = &window->controls();
-        c->txtmaxplayers->setText(QStringLiteral("32"));
-        window->show();
+        writeBytes(gamePath("dod/zuravare/allied_names.txt"), "Able\r\nBaker,Charlie Brown\r\n");
+        writeBytes(gamePath("dod/zuravare/axis_names.txt"), "Hans\r\nFritz\r\n");
+        MainWindow& window = buildWindow();
+        window.values().gameDataFolder = gameFolder() + QStringLiteral("dod\\");
+        c = &window.controls();
+        c->maxPlayersEdit->setText(QStringLiteral("32"));
+        window.show();
     }
 
     // A roster entry as the roster files would bring it back, counted as the start-up does.
     void addEntry(const QString& displayLine, const QString& dataLine)
     {
-        c->lstbots->addItem(displayLine);
-        c->lstbotsdata->appendLines({dataLine});
+        c->rosterList->addItem(displayLine);
+        c->rosterDataLines->appendLines({dataLine});
         recount(*c);
     }
 
-    void chooseRosterLine(int line) { c->lstbots->setCurrentRow(line); }
-    QStringList counters() const { return {c->lblbotcount->text(), c->lblallied->text(), c->lblaxis->text()}; }
+    void chooseRosterLine(int line) { c->rosterList->setCurrentRow(line); }
+    QStringList counters() const
+    {
+        return {c->botCountLabel->text(), c->alliedCountLabel->text(), c->axisCountLabel->text()};
+    }
 };
 
 // The width of the picture a label shows, 0 when it shows none.
@@ -163,7 +150,7 @@ private:
 void RosterWindowTest::init()
 {
     m_roster = std::make_unique<RosterWindow>();
-    QVERIFY(QTest::qWaitForWindowExposed(m_roster->window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_roster->window()));
 }
 
 void RosterWindowTest::cleanup()
@@ -194,77 +181,77 @@ void RosterWindowTest::choosingAnArmy()
     QFETCH(QStringList, names);
     MainControls& c = *m_roster->c;
 
-    click(m_roster->window->findChild<QRadioButton*>(option));
+    clickButton(m_roster->window()->findChild<QRadioButton*>(option));
 
-    QVERIFY(c.lstclass->isEnabled());
-    QCOMPARE(texts(c.lstclass), classes);
-    QCOMPARE(c.lstclass->currentRow(), 0);
-    QVERIFY(c.firstimg->isHidden());
-    QVERIFY(c.classimg->isHidden());
-    QVERIFY(!c.paraimg->isHidden());
-    QCOMPARE(shownPictureWidth(c.paraimg), pictureWidth(randomPicture));
-    QVERIFY(c.cboalliedname->isEnabled());
-    QCOMPARE(comboItems(c.cboalliedname), names);
-    QCOMPARE(c.cboalliedname->currentText(), QString());
+    QVERIFY(c.classList->isEnabled());
+    QCOMPARE(texts(c.classList), classes);
+    QCOMPARE(c.classList->currentRow(), 0);
+    QVERIFY(c.startPicture->isHidden());
+    QVERIFY(c.classPicture->isHidden());
+    QVERIFY(!c.randomClassPicture->isHidden());
+    QCOMPARE(shownPictureWidth(c.randomClassPicture), pictureWidth(randomPicture));
+    QVERIFY(c.botNameBox->isEnabled());
+    QCOMPARE(comboItems(c.botNameBox), names);
+    QCOMPARE(c.botNameBox->currentText(), QString());
     QVERIFY(m_roster->fakes.messages.shown().isEmpty());
 }
 
 void RosterWindowTest::axisAfterAlliesLosesTypedName()
 {
     MainControls& c = *m_roster->c;
-    click(c.optallies);
-    c.cboalliedname->setEditText(QStringLiteral("Baker"));
-    click(c.optaxis);
+    clickButton(c.alliesOption);
+    c.botNameBox->setEditText(QStringLiteral("Baker"));
+    clickButton(c.axisOption);
 
-    QCOMPARE(c.lstclass->item(0)->text(), QStringLiteral("Random Axis"));
-    QCOMPARE(c.cboalliedname->currentText(), QString());
-    QCOMPARE(comboItems(c.cboalliedname), (QStringList{"Hans", "Fritz"}));
+    QCOMPARE(c.classList->item(0)->text(), QStringLiteral("Random Axis"));
+    QCOMPARE(c.botNameBox->currentText(), QString());
+    QCOMPARE(comboItems(c.botNameBox), (QStringList{"Hans", "Fritz"}));
 }
 
 // What the player types is the name: the box does not complete it from the names it offers.
 void RosterWindowTest::typedNameIsNotCompleted()
 {
     MainControls& c = *m_roster->c;
-    click(c.optallies);
-    c.cboalliedname->setFocus();
-    QTest::keyClicks(c.cboalliedname, QStringLiteral("Ba"));
-    QCOMPARE(c.cboalliedname->currentText(), QStringLiteral("Ba"));
+    clickButton(c.alliesOption);
+    c.botNameBox->setFocus();
+    QTest::keyClicks(c.botNameBox, QStringLiteral("Ba"));
+    QCOMPARE(c.botNameBox->currentText(), QStringLiteral("Ba"));
 
-    c.txtbotskill->setFocus();
-    QCOMPARE(c.cboalliedname->currentText(), QStringLiteral("Ba"));
-    QCOMPARE(comboItems(c.cboalliedname), (QStringList{"Able", "Baker", "Charlie Brown"}));
+    c.botSkillEdit->setFocus();
+    QCOMPARE(c.botNameBox->currentText(), QStringLiteral("Ba"));
+    QCOMPARE(comboItems(c.botNameBox), (QStringList{"Able", "Baker", "Charlie Brown"}));
 }
 
 void RosterWindowTest::autoKeepsTypedNameInDisabledBox()
 {
     MainControls& c = *m_roster->c;
-    click(c.optallies);
-    c.lstclass->setCurrentRow(3);
-    c.cboalliedname->setEditText(QStringLiteral("Dog"));
-    c.txtbotskill->setText(QStringLiteral("6"));
-    click(c.optauto);
+    clickButton(c.alliesOption);
+    c.classList->setCurrentRow(3);
+    c.botNameBox->setEditText(QStringLiteral("Dog"));
+    c.botSkillEdit->setText(QStringLiteral("6"));
+    clickButton(c.autoTeamOption);
 
-    QVERIFY(!c.lstclass->isEnabled());
-    QCOMPARE(texts(c.lstclass), QStringList{"Auto Selecting"});
-    QCOMPARE(c.lstclass->currentRow(), -1);
-    QVERIFY(!c.cboalliedname->isEnabled());
-    QCOMPARE(c.cboalliedname->currentText(), QStringLiteral("Dog"));
-    QCOMPARE(shownPictureWidth(c.classimg), pictureWidth("allied_sniper.jpg"));
+    QVERIFY(!c.classList->isEnabled());
+    QCOMPARE(texts(c.classList), QStringList{"Auto Selecting"});
+    QCOMPARE(c.classList->currentRow(), -1);
+    QVERIFY(!c.botNameBox->isEnabled());
+    QCOMPARE(c.botNameBox->currentText(), QStringLiteral("Dog"));
+    QCOMPARE(shownPictureWidth(c.classPicture), pictureWidth("allied_sniper.jpg"));
 
-    click(c.Command6);
-    QCOMPARE(c.lstbotsdata->lines(), QStringList{"addbot 0 0 6 Dog"});
+    clickButton(c.addBotButton);
+    QCOMPARE(c.rosterDataLines->lines(), QStringList{"addbot 0 0 6 Dog"});
 }
 
 void RosterWindowTest::missingNamesFileIsReported()
 {
     MainControls& c = *m_roster->c;
-    QFile::remove(m_roster->gameFolder.filePath("dod/zuravare/axis_names.txt"));
-    click(c.optaxis);
+    QFile::remove(m_roster->gamePath("dod/zuravare/axis_names.txt"));
+    clickButton(c.axisOption);
 
     QCOMPARE(m_roster->fakes.messages.texts(), QStringList{"File Not Found"});
-    QCOMPARE(c.cboalliedname->count(), 0);
-    QCOMPARE(c.lstclass->count(), 6);
-    QCOMPARE(c.lstclass->currentRow(), 0);
+    QCOMPARE(c.botNameBox->count(), 0);
+    QCOMPARE(c.classList->count(), 6);
+    QCOMPARE(c.classList->currentRow(), 0);
 }
 
 void RosterWindowTest::choosingAClass_data()
@@ -288,13 +275,13 @@ void RosterWindowTest::choosingAClass()
     QFETCH(bool, randomClass);
     QFETCH(int, width);
     MainControls& c = *m_roster->c;
-    click(m_roster->window->findChild<QRadioButton*>(option));
-    c.lstclass->setCurrentRow(2);
+    clickButton(m_roster->window()->findChild<QRadioButton*>(option));
+    c.classList->setCurrentRow(2);
 
-    c.lstclass->setCurrentRow(row);
+    c.classList->setCurrentRow(row);
 
-    QLabel* shown = randomClass ? c.paraimg : c.classimg;
-    QLabel* hidden = randomClass ? c.classimg : c.paraimg;
+    QLabel* shown = randomClass ? c.randomClassPicture : c.classPicture;
+    QLabel* hidden = randomClass ? c.classPicture : c.randomClassPicture;
     QVERIFY(!shown->isHidden());
     QVERIFY(hidden->isHidden());
     QCOMPARE(shownPictureWidth(shown), width);
@@ -375,38 +362,38 @@ void RosterWindowTest::rosterLineLoadsEditors()
     QFETCH(QString, name);
     MainControls& c = *m_roster->c;
     if (!teamBefore.isEmpty())
-        click(m_roster->window->findChild<QRadioButton*>(teamBefore));
-    c.txtbotskill->setText(QStringLiteral("1"));
+        clickButton(m_roster->window()->findChild<QRadioButton*>(teamBefore));
+    c.botSkillEdit->setText(QStringLiteral("1"));
     m_roster->addEntry(QStringLiteral("first"), QStringLiteral("addbot 1 1 1 first"));
     m_roster->addEntry(QStringLiteral("chosen"), dataLine);
-    QVERIFY(!c.Command1->isEnabled());
+    QVERIFY(!c.updateBotButton->isEnabled());
 
     m_roster->chooseRosterLine(1);
 
-    QVERIFY(m_roster->window->findChild<QRadioButton*>(team)->isChecked());
-    QVERIFY(c.lstclass->currentItem());
-    QCOMPARE(c.lstclass->currentItem()->text(), classEntry);
-    QCOMPARE(c.txtbotskill->text(), skill);
-    QCOMPARE(c.cboalliedname->currentText(), name);
-    QCOMPARE(c.lstbotsdata->currentRow(), 1);
-    QVERIFY(c.Command1->isEnabled());
+    QVERIFY(m_roster->window()->findChild<QRadioButton*>(team)->isChecked());
+    QVERIFY(c.classList->currentItem());
+    QCOMPARE(c.classList->currentItem()->text(), classEntry);
+    QCOMPARE(c.botSkillEdit->text(), skill);
+    QCOMPARE(c.botNameBox->currentText(), name);
+    QCOMPARE(c.rosterDataLines->currentRow(), 1);
+    QVERIFY(c.updateBotButton->isEnabled());
     QVERIFY(m_roster->fakes.messages.shown().isEmpty());
 }
 
 void RosterWindowTest::rosterLineWithoutDataLine()
 {
     MainControls& c = *m_roster->c;
-    click(c.optaxis);
-    c.txtbotdefaultskill->setText(QStringLiteral("4"));
-    c.lstbots->addItem(QStringLiteral("orphan"));
+    clickButton(c.axisOption);
+    c.defaultSkillEdit->setText(QStringLiteral("4"));
+    c.rosterList->addItem(QStringLiteral("orphan"));
     m_roster->chooseRosterLine(0);
 
-    QVERIFY(c.optaxis->isChecked());
-    QCOMPARE(c.lstclass->currentRow(), 0);
-    QVERIFY(c.Command1->isEnabled());
+    QVERIFY(c.axisOption->isChecked());
+    QCOMPARE(c.classList->currentRow(), 0);
+    QVERIFY(c.updateBotButton->isEnabled());
 
-    click(c.Command1);
-    QCOMPARE(c.lstbotsdata->lines(), QStringList{"addbot 2 0 4 Zuravare"});
+    clickButton(c.updateBotButton);
+    QCOMPARE(c.rosterDataLines->lines(), QStringList{"addbot 2 0 4 Zuravare"});
 }
 
 void RosterWindowTest::addBot_data()
@@ -468,17 +455,17 @@ void RosterWindowTest::addBot()
     QFETCH(QString, dataLine);
     QFETCH(QStringList, counters);
     MainControls& c = *m_roster->c;
-    click(m_roster->window->findChild<QRadioButton*>(option));
+    clickButton(m_roster->window()->findChild<QRadioButton*>(option));
     if (classRow >= 0)
-        c.lstclass->setCurrentRow(classRow);
-    c.txtbotskill->setText(skill);
-    c.txtbotdefaultskill->setText(defaultSkill);
-    c.cboalliedname->setEditText(name);
+        c.classList->setCurrentRow(classRow);
+    c.botSkillEdit->setText(skill);
+    c.defaultSkillEdit->setText(defaultSkill);
+    c.botNameBox->setEditText(name);
 
-    click(c.Command6);
+    clickButton(c.addBotButton);
 
-    QCOMPARE(texts(c.lstbots), QStringList{displayLine});
-    QCOMPARE(c.lstbotsdata->lines(), QStringList{dataLine});
+    QCOMPARE(texts(c.rosterList), QStringList{displayLine});
+    QCOMPARE(c.rosterDataLines->lines(), QStringList{dataLine});
     QCOMPARE(m_roster->counters(), counters);
     QVERIFY(m_roster->fakes.messages.shown().isEmpty());
 }
@@ -520,15 +507,15 @@ void RosterWindowTest::addBotRefused()
     QFETCH(QString, message);
     MainControls& c = *m_roster->c;
     if (!option.isEmpty())
-        click(m_roster->window->findChild<QRadioButton*>(option));
-    c.txtmaxplayers->setText(maxPlayers);
-    c.cboalliedname->setEditText(name);
+        clickButton(m_roster->window()->findChild<QRadioButton*>(option));
+    c.maxPlayersEdit->setText(maxPlayers);
+    c.botNameBox->setEditText(name);
     m_roster->addEntry(QStringLiteral("Able"), QStringLiteral("addbot 1 0 3 Able"));
 
-    click(c.Command6);
+    clickButton(c.addBotButton);
 
-    QCOMPARE(texts(c.lstbots), QStringList{"Able"});
-    QCOMPARE(c.lstbotsdata->lines(), QStringList{"addbot 1 0 3 Able"});
+    QCOMPARE(texts(c.rosterList), QStringList{"Able"});
+    QCOMPARE(c.rosterDataLines->lines(), QStringList{"addbot 1 0 3 Able"});
     QCOMPARE(m_roster->fakes.messages.shown().size(), 1);
     const Message& shown = m_roster->fakes.messages.shown().first();
     QCOMPARE(shown.text, message);
@@ -540,37 +527,37 @@ void RosterWindowTest::addBotRefused()
 void RosterWindowTest::addBotUpToMaxPlayers()
 {
     MainControls& c = *m_roster->c;
-    click(c.optaxis);
-    c.txtmaxplayers->setText(QStringLiteral("3"));
+    clickButton(c.axisOption);
+    c.maxPlayersEdit->setText(QStringLiteral("3"));
     m_roster->addEntry(QStringLiteral("a"), QStringLiteral("addbot 1 0 3 a"));
     m_roster->addEntry(QStringLiteral("b"), QStringLiteral("addbot 0 0 3 b"));
 
-    click(c.Command6);
-    QCOMPARE(c.lstbots->count(), 3);
+    clickButton(c.addBotButton);
+    QCOMPARE(c.rosterList->count(), 3);
     QVERIFY(m_roster->fakes.messages.shown().isEmpty());
     QCOMPARE(m_roster->counters(), (QStringList{"3", "1", "1"}));
 
-    click(c.Command6);
-    QCOMPARE(c.lstbots->count(), 3);
-    QCOMPARE(c.lstbotsdata->count(), 3);
+    clickButton(c.addBotButton);
+    QCOMPARE(c.rosterList->count(), 3);
+    QCOMPARE(c.rosterDataLines->count(), 3);
     QCOMPARE(m_roster->fakes.messages.texts(), QStringList{"At Maxplayers"});
 }
 
 void RosterWindowTest::doubleClickOnClassAddsBot()
 {
     MainControls& c = *m_roster->c;
-    click(c.optallies);
-    c.cboalliedname->setEditText(QStringLiteral("Able"));
-    c.txtbotskill->setText(QStringLiteral("2"));
-    c.txtmaxplayers->setText(QStringLiteral("1"));
-    const QPoint sniper = c.lstclass->visualItemRect(c.lstclass->item(3)).center();
+    clickButton(c.alliesOption);
+    c.botNameBox->setEditText(QStringLiteral("Able"));
+    c.botSkillEdit->setText(QStringLiteral("2"));
+    c.maxPlayersEdit->setText(QStringLiteral("1"));
+    const QPoint sniper = c.classList->visualItemRect(c.classList->item(3)).center();
 
-    doubleClick(c.lstclass, sniper);
-    QCOMPARE(c.lstbotsdata->lines(), QStringList{"addbot 1 3 2 Able"});
-    QCOMPARE(c.lblbotcount->text(), QStringLiteral("1"));
+    doubleClick(c.classList, sniper);
+    QCOMPARE(c.rosterDataLines->lines(), QStringList{"addbot 1 3 2 Able"});
+    QCOMPARE(c.botCountLabel->text(), QStringLiteral("1"));
 
-    doubleClick(c.lstclass, sniper);
-    QCOMPARE(c.lstbotsdata->count(), 1);
+    doubleClick(c.classList, sniper);
+    QCOMPARE(c.rosterDataLines->count(), 1);
     QCOMPARE(m_roster->fakes.messages.texts(), QStringList{"At Maxplayers"});
 }
 
@@ -581,22 +568,22 @@ void RosterWindowTest::updateInTheMiddle()
     m_roster->addEntry(QStringLiteral("Hans"), QStringLiteral("addbot 2 3 6 Hans"));
     m_roster->addEntry(QStringLiteral("Baker"), QStringLiteral("addbot 1 2 4 Baker"));
     m_roster->addEntry(QStringLiteral("ZuravAre "), QStringLiteral("addbot 0 0 4 Zuravare"));
-    const QPoint second = c.lstbots->visualItemRect(c.lstbots->item(1)).center();
-    QTest::mouseClick(c.lstbots->viewport(), Qt::LeftButton, {}, second);
-    QVERIFY(c.optaxis->isChecked());
+    const QPoint second = c.rosterList->visualItemRect(c.rosterList->item(1)).center();
+    QTest::mouseClick(c.rosterList->viewport(), Qt::LeftButton, {}, second);
+    QVERIFY(c.axisOption->isChecked());
 
-    click(c.optallies);
-    c.lstclass->setCurrentRow(4);
-    c.cboalliedname->setEditText(QStringLiteral("Charlie Brown"));
-    click(c.Command1);
+    clickButton(c.alliesOption);
+    c.classList->setCurrentRow(4);
+    c.botNameBox->setEditText(QStringLiteral("Charlie Brown"));
+    clickButton(c.updateBotButton);
 
-    QCOMPARE(texts(c.lstbots), (QStringList{"Able", "Charlie Brown", "Baker", "ZuravAre "}));
-    QCOMPARE(c.lstbotsdata->lines(), (QStringList{"addbot 1 1 3 Able", "addbot 1 4 6 Charlie Brown",
-                                                  "addbot 1 2 4 Baker", "addbot 0 0 4 Zuravare"}));
-    QVERIFY(c.lstbots->selectedItems().isEmpty());
-    QCOMPARE(c.lstbots->currentRow(), -1);
+    QCOMPARE(texts(c.rosterList), (QStringList{"Able", "Charlie Brown", "Baker", "ZuravAre "}));
+    QCOMPARE(c.rosterDataLines->lines(), (QStringList{"addbot 1 1 3 Able", "addbot 1 4 6 Charlie Brown",
+                                                      "addbot 1 2 4 Baker", "addbot 0 0 4 Zuravare"}));
+    QVERIFY(c.rosterList->selectedItems().isEmpty());
+    QCOMPARE(c.rosterList->currentRow(), -1);
     QCOMPARE(m_roster->counters(), (QStringList{"4", "3", "0"}));
-    QCOMPARE(c.cboalliedname->currentText(), QStringLiteral("Charlie Brown"));
+    QCOMPARE(c.botNameBox->currentText(), QStringLiteral("Charlie Brown"));
     QVERIFY(m_roster->fakes.messages.shown().isEmpty());
 }
 
@@ -606,12 +593,12 @@ void RosterWindowTest::updateWithoutTeamMakesAutoBot()
     m_roster->addEntry(QStringLiteral("Able"), QStringLiteral("addbot 1 1 3 Able"));
     m_roster->addEntry(QStringLiteral("Otto"), QStringLiteral("addbot 9 4 5 Otto"));
     m_roster->chooseRosterLine(1);
-    QVERIFY(!c.optauto->isChecked() && !c.optallies->isChecked() && !c.optaxis->isChecked());
+    QVERIFY(!c.autoTeamOption->isChecked() && !c.alliesOption->isChecked() && !c.axisOption->isChecked());
 
-    click(c.Command1);
+    clickButton(c.updateBotButton);
 
-    QCOMPARE(texts(c.lstbots), (QStringList{"Able", "Otto"}));
-    QCOMPARE(c.lstbotsdata->lines(), (QStringList{"addbot 1 1 3 Able", "addbot 0 0 5 Otto"}));
+    QCOMPARE(texts(c.rosterList), (QStringList{"Able", "Otto"}));
+    QCOMPARE(c.rosterDataLines->lines(), (QStringList{"addbot 1 1 3 Able", "addbot 0 0 5 Otto"}));
     QCOMPARE(m_roster->counters(), (QStringList{"2", "1", "0"}));
 }
 
@@ -636,13 +623,13 @@ void RosterWindowTest::updateRefused()
     m_roster->addEntry(QStringLiteral("Able"), QStringLiteral("addbot 1 1 3 Able"));
     m_roster->chooseRosterLine(0);
     if (!chooseLine)
-        c.lstbots->clearSelection();
-    c.cboalliedname->setEditText(name);
+        c.rosterList->clearSelection();
+    c.botNameBox->setEditText(name);
 
-    click(c.Command1);
+    clickButton(c.updateBotButton);
 
-    QCOMPARE(texts(c.lstbots), QStringList{"Able"});
-    QCOMPARE(c.lstbotsdata->lines(), QStringList{"addbot 1 1 3 Able"});
+    QCOMPARE(texts(c.rosterList), QStringList{"Able"});
+    QCOMPARE(c.rosterDataLines->lines(), QStringList{"addbot 1 1 3 Able"});
     QCOMPARE(m_roster->fakes.messages.texts(), QStringList{message});
     QCOMPARE(m_roster->fakes.messages.shown().first().icon, MessageIcon::Information);
 }
@@ -655,12 +642,12 @@ void RosterWindowTest::removeSelectedLast()
     m_roster->addEntry(QStringLiteral("Auto"), QStringLiteral("addbot 0 0 4 Auto"));
     m_roster->chooseRosterLine(2);
 
-    click(c.Command2);
+    clickButton(c.removeBotButton);
 
-    QCOMPARE(texts(c.lstbots), (QStringList{"Able", "Hans"}));
-    QCOMPARE(c.lstbotsdata->lines(), (QStringList{"addbot 1 1 3 Able", "addbot 2 3 6 Hans"}));
+    QCOMPARE(texts(c.rosterList), (QStringList{"Able", "Hans"}));
+    QCOMPARE(c.rosterDataLines->lines(), (QStringList{"addbot 1 1 3 Able", "addbot 2 3 6 Hans"}));
     QCOMPARE(m_roster->counters(), (QStringList{"2", "1", "1"}));
-    QVERIFY(c.optauto->isChecked());
+    QVERIFY(c.autoTeamOption->isChecked());
 }
 
 void RosterWindowTest::removeWithNothingSelected()
@@ -669,10 +656,10 @@ void RosterWindowTest::removeWithNothingSelected()
     m_roster->addEntry(QStringLiteral("Able"), QStringLiteral("addbot 1 1 3 Able"));
     m_roster->addEntry(QStringLiteral("Hans"), QStringLiteral("addbot 2 3 6 Hans"));
 
-    click(c.Command2);
+    clickButton(c.removeBotButton);
 
-    QCOMPARE(c.lstbots->count(), 2);
-    QCOMPARE(c.lstbotsdata->count(), 2);
+    QCOMPARE(c.rosterList->count(), 2);
+    QCOMPARE(c.rosterDataLines->count(), 2);
     QCOMPARE(m_roster->counters(), (QStringList{"2", "1", "1"}));
     QVERIFY(m_roster->fakes.messages.shown().isEmpty());
 }
@@ -696,21 +683,21 @@ void RosterWindowTest::lineDeselectedWithCtrlClickIsLeftAlone()
     m_roster->addEntry(QStringLiteral("Able"), QStringLiteral("addbot 1 1 3 Able"));
     m_roster->addEntry(QStringLiteral("Hans"), QStringLiteral("addbot 2 3 6 Hans"));
     m_roster->addEntry(QStringLiteral("Auto"), QStringLiteral("addbot 0 0 4 Auto"));
-    const QPoint second = c.lstbots->visualItemRect(c.lstbots->item(1)).center();
-    QTest::mouseClick(c.lstbots->viewport(), Qt::LeftButton, {}, second);
-    QVERIFY(c.lstbots->item(1)->isSelected());
-    QTest::mouseClick(c.lstbots->viewport(), Qt::LeftButton, Qt::ControlModifier, second);
-    QVERIFY(c.lstbots->selectedItems().isEmpty());
-    QCOMPARE(c.lstbots->currentRow(), 1);
+    const QPoint second = c.rosterList->visualItemRect(c.rosterList->item(1)).center();
+    QTest::mouseClick(c.rosterList->viewport(), Qt::LeftButton, {}, second);
+    QVERIFY(c.rosterList->item(1)->isSelected());
+    QTest::mouseClick(c.rosterList->viewport(), Qt::LeftButton, Qt::ControlModifier, second);
+    QVERIFY(c.rosterList->selectedItems().isEmpty());
+    QCOMPARE(c.rosterList->currentRow(), 1);
     // What Update Bot would write, were it to act.
-    click(c.optallies);
-    c.cboalliedname->setEditText(QStringLiteral("Baker"));
+    clickButton(c.alliesOption);
+    c.botNameBox->setEditText(QStringLiteral("Baker"));
     m_roster->fakes.messages.clear();
 
-    click(m_roster->window->findChild<QPushButton*>(button));
+    clickButton(m_roster->window()->findChild<QPushButton*>(button));
 
-    QCOMPARE(texts(c.lstbots), (QStringList{"Able", "Hans", "Auto"}));
-    QCOMPARE(c.lstbotsdata->lines(), (QStringList{"addbot 1 1 3 Able", "addbot 2 3 6 Hans", "addbot 0 0 4 Auto"}));
+    QCOMPARE(texts(c.rosterList), (QStringList{"Able", "Hans", "Auto"}));
+    QCOMPARE(c.rosterDataLines->lines(), (QStringList{"addbot 1 1 3 Able", "addbot 2 3 6 Hans", "addbot 0 0 4 Auto"}));
     QCOMPARE(m_roster->counters(), (QStringList{"3", "1", "1"}));
     QCOMPARE(m_roster->fakes.messages.texts(), messages);
 }
@@ -729,58 +716,58 @@ void RosterWindowTest::clearAndReset()
     QFETCH(QString, button);
     QFETCH(int, previewLeft);
     MainControls& c = *m_roster->c;
-    click(c.optallies);
-    click(c.Command6);
-    click(c.Command6);
-    click(c.optaxis);
-    click(c.Command6);
-    click(c.optauto);
-    click(c.Command6);
+    clickButton(c.alliesOption);
+    clickButton(c.addBotButton);
+    clickButton(c.addBotButton);
+    clickButton(c.axisOption);
+    clickButton(c.addBotButton);
+    clickButton(c.autoTeamOption);
+    clickButton(c.addBotButton);
     QCOMPARE(m_roster->counters(), (QStringList{"4", "2", "1"}));
-    c.lstfileoutput->appendLines({"bot_skill 4", "addbot 1 0 4 Zuravare"});
+    c.configPreview->appendLines({"bot_skill 4", "addbot 1 0 4 Zuravare"});
 
-    click(m_roster->window->findChild<QPushButton*>(button));
+    clickButton(m_roster->window()->findChild<QPushButton*>(button));
 
-    QCOMPARE(c.lstbots->count(), 0);
-    QCOMPARE(c.lstbotsdata->count(), 0);
+    QCOMPARE(c.rosterList->count(), 0);
+    QCOMPARE(c.rosterDataLines->count(), 0);
     QCOMPARE(m_roster->counters(), (QStringList{"0", "0", "0"}));
-    QCOMPARE(c.lstfileoutput->count(), previewLeft);
+    QCOMPARE(c.configPreview->count(), previewLeft);
 }
 
 void RosterWindowTest::randomBotFromPools()
 {
     MainControls& c = *m_roster->c;
-    c.lstrandallied->appendLines({"Able", "Baker", "Charlie Brown"});
-    c.lstrandaxis->appendLines({"Hans", "Fritz"});
-    click(c.optallies);
-    c.cboalliedname->setEditText(QStringLiteral("typed"));
+    c.alliedNamePool->appendLines({"Able", "Baker", "Charlie Brown"});
+    c.axisNamePool->appendLines({"Hans", "Fritz"});
+    clickButton(c.alliesOption);
+    c.botNameBox->setEditText(QStringLiteral("typed"));
     // Allies, class 3, skill 5, allied position 2; then Axis, class 0, skill 8, axis position 1.
     m_roster->fakes.random.setNumbers({0.5f, 0.6f, 0.6f, 0.9f, 0.0f, 0.8f, 0.0f, 0.99f, 0.0f, 0.5f});
 
-    click(c.Command10);
-    click(c.Command10);
+    clickButton(c.randomBotButton);
+    clickButton(c.randomBotButton);
 
-    QCOMPARE(texts(c.lstbots), (QStringList{"Charlie Brown", "Fritz"}));
-    QCOMPARE(c.lstbotsdata->lines(), (QStringList{"addbot 1 3 5 Charlie Brown", "addbot 2 0 8 Fritz"}));
+    QCOMPARE(texts(c.rosterList), (QStringList{"Charlie Brown", "Fritz"}));
+    QCOMPARE(c.rosterDataLines->lines(), (QStringList{"addbot 1 3 5 Charlie Brown", "addbot 2 0 8 Fritz"}));
     QCOMPARE(m_roster->counters(), (QStringList{"2", "1", "1"}));
-    QCOMPARE(c.cboalliedname->currentText(), QStringLiteral("typed"));
-    QCOMPARE(c.lstclass->currentRow(), 0);
+    QCOMPARE(c.botNameBox->currentText(), QStringLiteral("typed"));
+    QCOMPARE(c.classList->currentRow(), 0);
 }
 
 void RosterWindowTest::randomBotStopsOneShort()
 {
     MainControls& c = *m_roster->c;
-    c.txtmaxplayers->setText(QStringLiteral("10"));
+    c.maxPlayersEdit->setText(QStringLiteral("10"));
     for (int i = 0; i < 8; ++i)
         m_roster->addEntry(QStringLiteral("Able"), QStringLiteral("addbot 1 1 3 Able"));
 
-    click(c.Command10);
-    QCOMPARE(c.lstbots->count(), 9);
+    clickButton(c.randomBotButton);
+    QCOMPARE(c.rosterList->count(), 9);
     QVERIFY(m_roster->fakes.messages.shown().isEmpty());
 
-    click(c.Command10);
-    QCOMPARE(c.lstbots->count(), 9);
-    QCOMPARE(c.lstbotsdata->count(), 9);
+    clickButton(c.randomBotButton);
+    QCOMPARE(c.rosterList->count(), 9);
+    QCOMPARE(c.rosterDataLines->count(), 9);
     QCOMPARE(m_roster->fakes.messages.texts(), QStringList{"At Maxplayers"});
     QCOMPARE(m_roster->counters().first(), QStringLiteral("9"));
 }
@@ -810,24 +797,24 @@ void RosterWindowTest::fillServer()
     QFETCH(int, entriesAfter);
     QFETCH(bool, atMaxPlayers);
     MainControls& c = *m_roster->c;
-    c.lstrandallied->appendLines({"Able", "Baker"});
-    c.lstrandaxis->appendLines({"Hans"});
+    c.alliedNamePool->appendLines({"Able", "Baker"});
+    c.axisNamePool->appendLines({"Hans"});
     m_roster->fakes.random.setNumbers({0.1f, 0.5f, 0.3f, 0.7f, 0.9f, 0.8f, 0.2f, 0.0f});
-    c.txtmaxplayers->setText(maxPlayers);
+    c.maxPlayersEdit->setText(maxPlayers);
     for (int i = 0; i < entriesBefore; ++i)
         m_roster->addEntry(QStringLiteral("Auto"), QStringLiteral("addbot 0 0 4 Auto"));
 
-    click(c.Command8);
+    clickButton(c.fillServerButton);
 
-    QCOMPARE(c.lstbots->count(), entriesAfter);
-    QCOMPARE(c.lstbotsdata->count(), entriesAfter);
+    QCOMPARE(c.rosterList->count(), entriesAfter);
+    QCOMPARE(c.rosterDataLines->count(), entriesAfter);
     QCOMPARE(m_roster->fakes.messages.texts(), atMaxPlayers ? QStringList{"At Maxplayers"} : QStringList{});
     int allied = 0;
     int axis = 0;
     for (int i = entriesBefore; i < entriesAfter; ++i) {
-        const QStringList fields = c.lstbotsdata->line(i).split(QLatin1Char(' '));
+        const QStringList fields = c.rosterDataLines->line(i).split(QLatin1Char(' '));
         QCOMPARE(fields.size(), 5);
-        QCOMPARE(fields[4], c.lstbots->item(i)->text());
+        QCOMPARE(fields[4], c.rosterList->item(i)->text());
         QVERIFY2(fields[1] == "1" || fields[1] == "2", qPrintable(fields[1]));
         if (fields[1] == "1") {
             QVERIFY(fields[4] == "Able" || fields[4] == "Baker");

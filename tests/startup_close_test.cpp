@@ -1,16 +1,18 @@
-#include "core/ClassicCheckBox.h"
-#include "core/ControlSettings.h"
-#include "core/DataListBox.h"
-#include "core/FileListBox.h"
-#include "core/ListItems.h"
-#include "core/LoaderHost.h"
-#include "core/MainControls.h"
-#include "core/ZuravAre_Loader.h"
-#include "dialogs/frmsetpath.h"
-#include "settings/SettingsKeys.h"
+#include "app/Subsystems.h"
+#include "app/WindowHost.h"
+#include "logic/settings/SettingsKeys.h"
+#include "support/FileBytes.h"
 #include "support/LoaderFixture.h"
 #include "support/ModalDialogs.h"
 #include "support/OptionKeyList.h"
+#include "widgets/dialogs/GamePathDialog.h"
+#include "widgets/kit/ClassicCheckBox.h"
+#include "widgets/kit/DataListBox.h"
+#include "widgets/kit/FileListBox.h"
+#include "widgets/kit/ListContents.h"
+#include "widgets/window/MainControls.h"
+#include "widgets/window/MainWindow.h"
+#include "widgets/window/OptionControls.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -171,23 +173,24 @@ QString valueOf(const Settings& settings, const QString& key)
 }
 
 // Everything a start-up puts into a window, in one comparable list.
-QStringList snapshot(ZuravAre_Loader* window)
+QStringList snapshot(MainWindow* window)
 {
     const MainControls& c = window->controls();
     const RunValues& v = window->values();
     QStringList state;
-    for (const ControlKey& key : OptionKeyList)
-        state << QLatin1String(key.readKey) + QLatin1Char('=') + OptionControls(window->centralWidget()).value(key);
+    for (const KnownOptionKey& key : OptionKeyList)
+        state << QLatin1String(key.readKey) + QLatin1Char('=') + shownOptionValue(*window, key);
     state << v.settingsFilePath << v.gameFolder << v.gameDataFolder << v.executableName << v.additionalCommands
           << v.startMap;
-    for (const QListWidget* list : std::initializer_list<const QListWidget*>{c.lstbots, c.File1})
+    for (const QListWidget* list : std::initializer_list<const QListWidget*>{c.rosterList, c.installedMaps})
         state << list->objectName() + QLatin1Char(':') + itemTexts(list).join(QLatin1Char('|'));
-    for (const DataListBox* list : {c.lstbotsdata, c.lstcurrentmapcycle, c.lstrandallied, c.lstrandaxis})
+    for (const DataListBox* list : {c.rosterDataLines, c.currentMapCycle, c.alliedNamePool, c.axisNamePool})
         state << list->objectName() + QLatin1Char(':') + list->lines().join(QLatin1Char('|'));
-    state << c.Text1->toPlainText() << c.Text2->toPlainText() << c.File1->path() << c.lblbotcount->text()
-          << c.lblallied->text() << c.lblaxis->text() << QString::number(c.txtpassword->isEnabled())
-          << QString::number(c.txtrespawntime->isEnabled()) << QString::number(c.lstclass->isEnabled())
-          << QString::number(c.alliedteam->pixmap().isNull()) << QString::number(c.firstimg->pixmap().isNull());
+    state << c.botReadme->toPlainText() << c.gameReadme->toPlainText() << c.installedMaps->path()
+          << c.botCountLabel->text() << c.alliedCountLabel->text() << c.axisCountLabel->text()
+          << QString::number(c.passwordEdit->isEnabled()) << QString::number(c.respawnTimeEdit->isEnabled())
+          << QString::number(c.classList->isEnabled()) << QString::number(c.alliedFlag->pixmap().isNull())
+          << QString::number(c.startPicture->pixmap().isNull());
     return state;
 }
 
@@ -213,7 +216,7 @@ void rejectDialog(QWidget* dialog, const QString& expectedName)
 // check. Create it right after asking for the restart, and arm no timers of your own meanwhile.
 class RestartChecks : public QObject {
 public:
-    explicit RestartChecks(LoaderHost& host)
+    explicit RestartChecks(WindowHost& host)
     {
         const QObjectList before = timers();
         QCoreApplication::sendPostedEvents(&host, QEvent::MetaCall);
@@ -242,17 +245,17 @@ private:
 };
 
 // One key of a key table as one line, every part of it spelt out.
-QString describe(const ControlKey& key)
+QString describe(const KnownOptionKey& key)
 {
     QString kind;
     switch (key.kind) {
-    case ControlKind::CheckBox:
+    case OptionKind::CheckBox:
         kind = QStringLiteral("check box");
         break;
-    case ControlKind::TextBox:
+    case OptionKind::Text:
         kind = QStringLiteral("text box");
         break;
-    case ControlKind::ComboBox:
+    case OptionKind::Choice:
         kind = QStringLiteral("combo box");
         break;
     }
@@ -262,12 +265,11 @@ QString describe(const ControlKey& key)
 }
 
 // The option controls' values, one "key=value" line for each key of the list.
-QStringList optionValues(const ZuravAre_Loader& window)
+QStringList optionValues(const MainWindow& window)
 {
-    const OptionControls options(window.centralWidget());
     QStringList values;
-    for (const ControlKey& key : OptionKeyList)
-        values << QLatin1String(key.readKey) + QLatin1Char('=') + options.value(key);
+    for (const KnownOptionKey& key : OptionKeyList)
+        values << QLatin1String(key.readKey) + QLatin1Char('=') + shownOptionValue(window, key);
     return values;
 }
 } // namespace
@@ -285,6 +287,7 @@ private slots:
     void sectionHeaderSpellings_data();
     void sectionHeaderSpellings();
     void dserverWrittenOverDServerLeavesOneKey();
+    void closeWritesTheSectionAsTheWindowSpellsIt();
     void missingKeysTakeDefaults_data();
     void missingKeysTakeDefaults();
     void optionKeyTableIsTheKnownList();
@@ -312,7 +315,7 @@ private slots:
     void closingWithoutRestartEndsTheRun();
 
 private:
-    std::unique_ptr<ZuravAre_Loader> loadedWindow();
+    std::unique_ptr<MainWindow> loadedWindow();
 
     std::unique_ptr<Installation> m_installation;
     std::unique_ptr<ModalWatchdog> m_watchdog;
@@ -332,10 +335,10 @@ void StartupCloseTest::cleanup()
     QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("unexpected dialogs: ") + unexpected.join(u',')));
 }
 
-std::unique_ptr<ZuravAre_Loader> StartupCloseTest::loadedWindow()
+std::unique_ptr<MainWindow> StartupCloseTest::loadedWindow()
 {
-    auto window = std::make_unique<ZuravAre_Loader>(m_installation->fakes.services, m_installation->programFolder());
-    window->Form_Load();
+    auto window = makeMainWindow(m_installation->fakes.services, m_installation->programFolder());
+    window->startUp();
     return window;
 }
 
@@ -348,19 +351,19 @@ void StartupCloseTest::startupLoadsEverything()
 
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
     const Settings stored = m_installation->fullSettings();
-    for (const ControlKey& key : OptionKeyList)
-        QCOMPARE(OptionControls(window->centralWidget()).value(key), valueOf(stored, QLatin1String(key.readKey)));
-    QCOMPARE(c.txtmaxplayers->text(), QStringLiteral("16"));
-    QCOMPARE(c.chkrank->checkState(), Qt::PartiallyChecked);
-    QCOMPARE(c.chkfootsteps->checkState(), Qt::Unchecked);
-    QCOMPARE(c.cbofall->currentText(), QStringLiteral("Realistic"));
-    QCOMPARE(c.cbofall->count(), 2);
-    QCOMPARE(c.cbofall->itemText(1), QStringLiteral("Realistic"));
-    QCOMPARE(c.cbobloodmode->count(), 4);
-    QCOMPARE(c.cboghostmode->itemText(3), QStringLiteral("3"));
-    QVERIFY(c.txtpassword->isEnabled()); // Secure is stored ticked
-    QVERIFY(!c.txtrespawntime->isEnabled());
-    QVERIFY(!c.lstclass->isEnabled());
+    for (const KnownOptionKey& key : OptionKeyList)
+        QCOMPARE(shownOptionValue(*window, key), valueOf(stored, QLatin1String(key.readKey)));
+    QCOMPARE(c.maxPlayersEdit->text(), QStringLiteral("16"));
+    QCOMPARE(c.rankCheck->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(c.footstepsCheck->checkState(), Qt::Unchecked);
+    QCOMPARE(c.fallDamageBox->currentText(), QStringLiteral("Realistic"));
+    QCOMPARE(c.fallDamageBox->count(), 2);
+    QCOMPARE(c.fallDamageBox->itemText(1), QStringLiteral("Realistic"));
+    QCOMPARE(c.bloodModeBox->count(), 4);
+    QCOMPARE(c.ghostModeBox->itemText(3), QStringLiteral("3"));
+    QVERIFY(c.passwordEdit->isEnabled()); // Secure is stored ticked
+    QVERIFY(!c.respawnTimeEdit->isEnabled());
+    QVERIFY(!c.classList->isEnabled());
 
     QCOMPARE(v.settingsFilePath, m_installation->programFolder() + QStringLiteral("\\zorvobotloader.ini"));
     QCOMPARE(v.gameFolder, m_installation->gameFolder());
@@ -369,19 +372,19 @@ void StartupCloseTest::startupLoadsEverything()
     QCOMPARE(v.additionalCommands, QStringLiteral("+sv_lan 1"));
     QCOMPARE(v.startMap, QStringLiteral("dod_anzio"));
 
-    QCOMPARE(c.File1->path(), m_installation->gameFolder() + QStringLiteral("dod\\maps\\"));
-    QCOMPARE(itemTexts(c.File1), (QStringList{"dod_anzio.bsp", "dod_avalanche.bsp"}));
-    QCOMPARE(c.lstcurrentmapcycle->lines(), (QStringList{"dod_anzio", "dod_avalanche"}));
-    QCOMPARE(itemTexts(c.lstbots), (QStringList{"Allied Rifle Man John", "Axis Sniper Hans, Jr."}));
-    QCOMPARE(c.lstbotsdata->lines(), (QStringList{"addbot 1 1 3 John", "addbot 2 3 6 Hans, Jr."}));
-    QCOMPARE(c.Text2->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
-    QCOMPARE(c.Text1->toPlainText(), QStringLiteral("ZuravAre readme\n"));
-    QCOMPARE(c.lstrandallied->lines(), (QStringList{"John", "Bill", "Joe"}));
-    QCOMPARE(c.lstrandaxis->lines(), (QStringList{"Hans", "Fritz"}));
-    QCOMPARE(c.lblbotcount->text(), QStringLiteral("2"));
-    QCOMPARE(c.lblallied->text(), QStringLiteral("1"));
-    QCOMPARE(c.lblaxis->text(), QStringLiteral("1"));
-    for (QLabel* picture : {c.axisteam, c.alliedteam, c.firstimg})
+    QCOMPARE(c.installedMaps->path(), m_installation->gameFolder() + QStringLiteral("dod\\maps\\"));
+    QCOMPARE(itemTexts(c.installedMaps), (QStringList{"dod_anzio.bsp", "dod_avalanche.bsp"}));
+    QCOMPARE(c.currentMapCycle->lines(), (QStringList{"dod_anzio", "dod_avalanche"}));
+    QCOMPARE(itemTexts(c.rosterList), (QStringList{"Allied Rifle Man John", "Axis Sniper Hans, Jr."}));
+    QCOMPARE(c.rosterDataLines->lines(), (QStringList{"addbot 1 1 3 John", "addbot 2 3 6 Hans, Jr."}));
+    QCOMPARE(c.gameReadme->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
+    QCOMPARE(c.botReadme->toPlainText(), QStringLiteral("ZuravAre readme\n"));
+    QCOMPARE(c.alliedNamePool->lines(), (QStringList{"John", "Bill", "Joe"}));
+    QCOMPARE(c.axisNamePool->lines(), (QStringList{"Hans", "Fritz"}));
+    QCOMPARE(c.botCountLabel->text(), QStringLiteral("2"));
+    QCOMPARE(c.alliedCountLabel->text(), QStringLiteral("1"));
+    QCOMPARE(c.axisCountLabel->text(), QStringLiteral("1"));
+    for (QLabel* picture : {c.axisFlag, c.alliedFlag, c.startPicture})
         QVERIFY2(!picture->pixmap().isNull(), qPrintable(picture->objectName()));
 }
 
@@ -401,14 +404,14 @@ void StartupCloseTest::closeWritesBackWithoutChangingAByte()
 
     // Changed controls are what the next start-up finds.
     window = loadedWindow();
-    window->controls().txtmaxplayers->setText(QStringLiteral("24"));
-    window->controls().chkff->setValue(0);
-    window->controls().cboghostmode->setEditText(QStringLiteral("typed"));
+    window->controls().maxPlayersEdit->setText(QStringLiteral("24"));
+    window->controls().friendlyFireCheck->setValue(0);
+    window->controls().ghostModeBox->setEditText(QStringLiteral("typed"));
     window->close();
     const auto next = loadedWindow();
-    QCOMPARE(next->controls().txtmaxplayers->text(), QStringLiteral("24"));
-    QCOMPARE(next->controls().chkff->value(), 0);
-    QCOMPARE(next->controls().cboghostmode->currentText(), QStringLiteral("typed"));
+    QCOMPARE(next->controls().maxPlayersEdit->text(), QStringLiteral("24"));
+    QCOMPARE(next->controls().friendlyFireCheck->value(), 0);
+    QCOMPARE(next->controls().ghostModeBox->currentText(), QStringLiteral("typed"));
 }
 
 void StartupCloseTest::rosterEntriesSurviveARestartWhole()
@@ -416,16 +419,16 @@ void StartupCloseTest::rosterEntriesSurviveARestartWhole()
     m_installation->writeAll();
     auto window = loadedWindow();
     const QStringList entries{QStringLiteral(" edge blanks "), QStringLiteral("Smith, John"), QStringLiteral("plain")};
-    window->controls().lstbots->clear();
-    window->controls().lstbots->addItems(entries);
-    window->controls().lstbotsdata->clear();
-    window->controls().lstbotsdata->appendLines(entries);
+    window->controls().rosterList->clear();
+    window->controls().rosterList->addItems(entries);
+    window->controls().rosterDataLines->clear();
+    window->controls().rosterDataLines->appendLines(entries);
     window->close();
 
     const auto next = loadedWindow();
-    QCOMPARE(itemTexts(next->controls().lstbots), entries);
-    QCOMPARE(next->controls().lstbotsdata->lines(), entries);
-    QCOMPARE(next->controls().lblbotcount->text(), QStringLiteral("3"));
+    QCOMPARE(itemTexts(next->controls().rosterList), entries);
+    QCOMPARE(next->controls().rosterDataLines->lines(), entries);
+    QCOMPARE(next->controls().botCountLabel->text(), QStringLiteral("3"));
 }
 
 void StartupCloseTest::sectionHeaderSpellings_data()
@@ -444,20 +447,35 @@ void StartupCloseTest::sectionHeaderSpellings()
 
     auto window = loadedWindow();
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
-    for (const ControlKey& key : OptionKeyList)
-        QCOMPARE(OptionControls(window->centralWidget()).value(key),
-                 valueOf(m_installation->fullSettings(), QLatin1String(key.readKey)));
+    for (const KnownOptionKey& key : OptionKeyList)
+        QCOMPARE(shownOptionValue(*window, key), valueOf(m_installation->fullSettings(), QLatin1String(key.readKey)));
     window->close();
     // The close wrote into the one section there is.
     QCOMPARE(readBytes(m_installation->settingsPath()), before);
+}
+
+// A settings file that went away while the window ran comes back from the close step, its section
+// spelled as the window writes it, every option key in it in the order of the list.
+void StartupCloseTest::closeWritesTheSectionAsTheWindowSpellsIt()
+{
+    m_installation->writeAll();
+    auto window = loadedWindow();
+    QVERIFY(QFile::remove(m_installation->settingsPath()));
+    window->close();
+
+    QStringList expected{QStringLiteral("[ZuravAre]")};
+    for (const KnownOptionKey& key : OptionKeyList)
+        expected << QLatin1String(key.writeKey) + QLatin1Char('=') + shownOptionValue(*window, key);
+    QCOMPARE(QString::fromLatin1(readBytes(m_installation->settingsPath())).split(QStringLiteral("\r\n")),
+             expected << QString());
 }
 
 void StartupCloseTest::dserverWrittenOverDServerLeavesOneKey()
 {
     m_installation->writeAll();
     auto window = loadedWindow();
-    QCOMPARE(window->controls().chkdserver->value(), 1);
-    window->controls().chkdserver->setValue(0);
+    QCOMPARE(window->controls().dedicatedServerCheck->value(), 1);
+    window->controls().dedicatedServerCheck->setValue(0);
     window->close();
 
     const QStringList lines =
@@ -466,7 +484,7 @@ void StartupCloseTest::dserverWrittenOverDServerLeavesOneKey()
         lines.filter(QRegularExpression(QStringLiteral("^dserver\\s*="), QRegularExpression::CaseInsensitiveOption));
     QCOMPARE(dserverLines.size(), 1);
     QVERIFY(dserverLines.first().endsWith(QLatin1String("=0")));
-    QCOMPARE(loadedWindow()->controls().chkdserver->value(), 0);
+    QCOMPARE(loadedWindow()->controls().dedicatedServerCheck->value(), 0);
 }
 
 void StartupCloseTest::missingKeysTakeDefaults_data()
@@ -520,11 +538,15 @@ void StartupCloseTest::missingKeysTakeDefaults()
 // The program's key table holds exactly the keys of the list, each spelt as there, in its order.
 void StartupCloseTest::optionKeyTableIsTheKnownList()
 {
+    MainWindow window(m_installation->fakes.services, m_installation->programFolder());
     QStringList table;
-    for (const ControlKey& key : controlKeys())
-        table << describe(key);
+    for (std::size_t i = 0; i < OptionKeys.size(); ++i) {
+        const OptionKey& key = OptionKeys[i];
+        const QByteArray controlName = optionControl(window.controls(), i)->objectName().toLatin1();
+        table << describe({key.readKey, key.writeKey, controlName.constData(), key.kind, key.defaultValue});
+    }
     QStringList known;
-    for (const ControlKey& key : OptionKeyList)
+    for (const KnownOptionKey& key : OptionKeyList)
         known << describe(key);
     QCOMPARE(table, known);
 }
@@ -561,7 +583,7 @@ void StartupCloseTest::everyOptionKeyMissingTakesItsDefault()
     }
 
     QStringList defaults;
-    for (const ControlKey& key : OptionKeyList)
+    for (const KnownOptionKey& key : OptionKeyList)
         defaults << QLatin1String(key.readKey) + QLatin1Char('=') + QLatin1String(key.defaultValue);
     QCOMPARE(optionValues(*window), defaults);
 }
@@ -580,20 +602,20 @@ void StartupCloseTest::closeWritesEveryOptionKeyWithItsWriteSpelling()
     for (const auto& [key, value] : stored)
         expected += key.toLatin1() + '=' + value.toLatin1() + "\r\n";
     int position = 0;
-    for (const ControlKey& key : OptionKeyList) {
+    for (const KnownOptionKey& key : OptionKeyList) {
         QWidget* control = window->findChild<QWidget*>(QLatin1String(key.controlName));
         QVERIFY2(control, key.controlName);
         QString value;
         switch (key.kind) {
-        case ControlKind::CheckBox:
+        case OptionKind::CheckBox:
             value = QString::number(position % 3);
             qobject_cast<ClassicCheckBox*>(control)->setValue(position % 3);
             break;
-        case ControlKind::TextBox:
+        case OptionKind::Text:
             value = QStringLiteral("text %1").arg(position);
             qobject_cast<QLineEdit*>(control)->setText(value);
             break;
-        case ControlKind::ComboBox:
+        case OptionKind::Choice:
             value = QStringLiteral("choice %1").arg(position);
             qobject_cast<QComboBox*>(control)->setEditText(value);
             break;
@@ -627,8 +649,8 @@ void StartupCloseTest::emptyGamePathAsksForOne()
     // The start-up went on after the dialog: the stored (empty) game folder and the roster.
     QCOMPARE(window->values().gameFolder, QString());
     QCOMPARE(window->values().executableName, QStringLiteral("hl.exe"));
-    QCOMPARE(window->controls().lstbots->count(), 2);
-    QCOMPARE(window->controls().lblbotcount->text(), QStringLiteral("2"));
+    QCOMPARE(window->controls().rosterList->count(), 2);
+    QCOMPARE(window->controls().botCountLabel->text(), QStringLiteral("2"));
 }
 
 void StartupCloseTest::invalidGamePath_data()
@@ -664,13 +686,13 @@ void StartupCloseTest::invalidGamePath()
     // The game files were skipped; the option keys and the roster were loaded all the same.
     const MainControls& c = window->controls();
     QCOMPARE(window->values().gameFolder, QString());
-    QCOMPARE(c.Text2->toPlainText(), QString());
-    QCOMPARE(c.lstcurrentmapcycle->count(), 0);
-    QCOMPARE(c.lstrandallied->count(), 0);
-    QCOMPARE(c.txtminbots->text(), QStringLiteral("4"));
-    QCOMPARE(c.lstbots->count(), 2);
-    QCOMPARE(c.lblbotcount->text(), QStringLiteral("2"));
-    QCOMPARE(c.lblaxis->text(), QStringLiteral("1"));
+    QCOMPARE(c.gameReadme->toPlainText(), QString());
+    QCOMPARE(c.currentMapCycle->count(), 0);
+    QCOMPARE(c.alliedNamePool->count(), 0);
+    QCOMPARE(c.minBotsEdit->text(), QStringLiteral("4"));
+    QCOMPARE(c.rosterList->count(), 2);
+    QCOMPARE(c.botCountLabel->text(), QStringLiteral("2"));
+    QCOMPARE(c.axisCountLabel->text(), QStringLiteral("1"));
 }
 
 void StartupCloseTest::noticeGate_data()
@@ -697,7 +719,7 @@ void StartupCloseTest::noticeGate()
     m_installation->writeSettings(stored ? with(m_installation->fullSettings(), key, term)
                                          : without(m_installation->fullSettings(), key));
 
-    LoaderHost host(m_installation->fakes.services, m_installation->programFolder());
+    WindowHost host(m_installation->fakes.services, m_installation->programFolder());
     bool windowVisibleDuringNotice = true;
     std::shared_ptr<bool> noticeShown;
     if (shown) {
@@ -714,7 +736,7 @@ void StartupCloseTest::noticeGate()
         QVERIFY(!windowVisibleDuringNotice);
     }
     QCOMPARE(m_watchdog->closed(), QStringList());
-    QCOMPARE(host.window()->controls().txtmaxplayers->text(), QStringLiteral("16"));
+    QCOMPARE(host.window()->controls().maxPlayersEdit->text(), QStringLiteral("16"));
 }
 
 void StartupCloseTest::missingRosterFiles()
@@ -726,9 +748,9 @@ void StartupCloseTest::missingRosterFiles()
 
     QCOMPARE(m_installation->fakes.messages.texts(), (QStringList{FileNotFound, FileNotFound}));
     QCOMPARE(m_installation->fakes.messages.shown().first().title, QStringLiteral("Error"));
-    QCOMPARE(window->controls().lstbots->count(), 0);
-    QCOMPARE(window->controls().lblbotcount->text(), QStringLiteral("0"));
-    QCOMPARE(window->controls().lblallied->text(), QStringLiteral("0"));
+    QCOMPARE(window->controls().rosterList->count(), 0);
+    QCOMPARE(window->controls().botCountLabel->text(), QStringLiteral("0"));
+    QCOMPARE(window->controls().alliedCountLabel->text(), QStringLiteral("0"));
 }
 
 void StartupCloseTest::emptyRosterFiles()
@@ -738,8 +760,8 @@ void StartupCloseTest::emptyRosterFiles()
     writeBytes(m_installation->botDataPath(), "");
     const auto window = loadedWindow();
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
-    QCOMPARE(window->controls().lstbots->count(), 0);
-    QCOMPARE(window->controls().lblbotcount->text(), QStringLiteral("0"));
+    QCOMPARE(window->controls().rosterList->count(), 0);
+    QCOMPARE(window->controls().botCountLabel->text(), QStringLiteral("0"));
 }
 
 void StartupCloseTest::missingReadmeStillLoadsTheRest()
@@ -750,11 +772,11 @@ void StartupCloseTest::missingReadmeStillLoadsTheRest()
     const MainControls& c = window->controls();
 
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList{FileNotFound});
-    QCOMPARE(c.Text2->toPlainText(), QString());
-    QCOMPARE(c.Text1->toPlainText(), QStringLiteral("ZuravAre readme\n"));
-    QCOMPARE(c.lstrandallied->count(), 3);
-    QCOMPARE(c.lstrandaxis->count(), 2);
-    QCOMPARE(c.lblbotcount->text(), QStringLiteral("2"));
+    QCOMPARE(c.gameReadme->toPlainText(), QString());
+    QCOMPARE(c.botReadme->toPlainText(), QStringLiteral("ZuravAre readme\n"));
+    QCOMPARE(c.alliedNamePool->count(), 3);
+    QCOMPARE(c.axisNamePool->count(), 2);
+    QCOMPARE(c.botCountLabel->text(), QStringLiteral("2"));
 }
 
 void StartupCloseTest::badCheckBoxValuesTakeDefaults_data()
@@ -787,13 +809,13 @@ void StartupCloseTest::badCheckBoxValuesTakeDefaults()
     const auto window = loadedWindow();
     const MainControls& c = window->controls();
 
-    QCOMPARE(c.chkfootsteps->value(), footSteps);
-    QCOMPARE(c.chksecure->value(), secure);
-    QCOMPARE(c.txtpassword->isEnabled(), secure == 1);
-    QCOMPARE(c.txtbotdefaultskill->text(), QStringLiteral("3"));
-    QCOMPARE(c.txtminbots->text(), QStringLiteral("4"));
-    QCOMPARE(c.Text2->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
-    QCOMPARE(c.lblbotcount->text(), QStringLiteral("2"));
+    QCOMPARE(c.footstepsCheck->value(), footSteps);
+    QCOMPARE(c.secureServerCheck->value(), secure);
+    QCOMPARE(c.passwordEdit->isEnabled(), secure == 1);
+    QCOMPARE(c.defaultSkillEdit->text(), QStringLiteral("3"));
+    QCOMPARE(c.minBotsEdit->text(), QStringLiteral("4"));
+    QCOMPARE(c.gameReadme->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
+    QCOMPARE(c.botCountLabel->text(), QStringLiteral("2"));
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
 }
 
@@ -805,11 +827,11 @@ void StartupCloseTest::missingOrBrokenPicturesStayEmpty()
     const auto window = loadedWindow();
     const MainControls& c = window->controls();
 
-    QVERIFY(c.axisteam->pixmap().isNull());
-    QVERIFY(c.alliedteam->pixmap().isNull());
-    QVERIFY(!c.firstimg->pixmap().isNull());
-    QCOMPARE(c.txtmaxplayers->text(), QStringLiteral("16"));
-    QCOMPARE(c.lblbotcount->text(), QStringLiteral("2"));
+    QVERIFY(c.axisFlag->pixmap().isNull());
+    QVERIFY(c.alliedFlag->pixmap().isNull());
+    QVERIFY(!c.startPicture->pixmap().isNull());
+    QCOMPARE(c.maxPlayersEdit->text(), QStringLiteral("16"));
+    QCOMPARE(c.botCountLabel->text(), QStringLiteral("2"));
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
 }
 
@@ -835,8 +857,8 @@ void StartupCloseTest::closeAfterWrongGameFolderKeepsEverythingStored()
 
 void StartupCloseTest::closeWithoutStartupWritesNothing()
 {
-    ZuravAre_Loader window(m_installation->fakes.services, m_installation->programFolder());
-    window.close();
+    const std::unique_ptr<MainWindow> window = makeMainWindow(m_installation->fakes.services, m_installation->programFolder());
+    window->close();
     QVERIFY(QDir(m_installation->programFolder()).isEmpty());
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
 }
@@ -849,8 +871,8 @@ void StartupCloseTest::restartFromPathDialogAfterFailedPathCheck()
         with(m_installation->fullSettings(), QStringLiteral("AppPath"), m_installation->missingGameFolder()));
     const QByteArray bots = readBytes(m_installation->botsPath());
 
-    LoaderHost host(m_installation->fakes.services, m_installation->programFolder());
-    QPointer<ZuravAre_Loader> first;
+    WindowHost host(m_installation->fakes.services, m_installation->programFolder());
+    QPointer<MainWindow> first;
     const auto dialogShown = whenModalShown([&](QWidget* dialog) {
         first = host.window();
         confirmPathDialog(dialog, m_installation->gameFolder());
@@ -859,17 +881,19 @@ void StartupCloseTest::restartFromPathDialogAfterFailedPathCheck()
     QVERIFY(*dialogShown);
 
     QVERIFY(first.isNull());
-    ZuravAre_Loader* window = host.window();
+    MainWindow* window = host.window();
     QVERIFY(window->isVisible());
     QCOMPARE(window->values().gameFolder, m_installation->gameFolder());
     QCOMPARE(window->values().executableName, QStringLiteral("hl.exe"));
-    QCOMPARE(window->controls().Text2->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
-    QCOMPARE(window->controls().lstbots->count(), 2);
+    QCOMPARE(window->controls().gameReadme->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
+    QCOMPARE(window->controls().rosterList->count(), 2);
     QCOMPARE(readBytes(m_installation->botsPath()), bots);
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList{QStringLiteral("Enter Valid Path")});
 
-    ZuravAre_Loader fresh(m_installation->fakes.services, m_installation->programFolder());
-    fresh.Form_Load();
+    const std::unique_ptr<MainWindow> freshWindow = makeMainWindow(m_installation->fakes.services, m_installation->programFolder());
+
+    MainWindow& fresh = *freshWindow;
+    fresh.startUp();
     QCOMPARE(snapshot(window), snapshot(&fresh));
 }
 
@@ -882,7 +906,7 @@ void StartupCloseTest::restartFromPathDialogAfterEmptyPath()
     const QByteArray bots = readBytes(m_installation->botsPath());
     const QByteArray botData = readBytes(m_installation->botDataPath());
 
-    LoaderHost host(m_installation->fakes.services, m_installation->programFolder());
+    WindowHost host(m_installation->fakes.services, m_installation->programFolder());
     const auto dialogShown =
         whenModalShown([&](QWidget* dialog) { confirmPathDialog(dialog, m_installation->gameFolder()); });
     host.start();
@@ -890,13 +914,15 @@ void StartupCloseTest::restartFromPathDialogAfterEmptyPath()
 
     QCOMPARE(readBytes(m_installation->botsPath()), bots);
     QCOMPARE(readBytes(m_installation->botDataPath()), botData);
-    ZuravAre_Loader* window = host.window();
-    QCOMPARE(window->controls().lstbots->count(), 2);
+    MainWindow* window = host.window();
+    QCOMPARE(window->controls().rosterList->count(), 2);
     QCOMPARE(window->values().gameFolder, m_installation->gameFolder());
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList{QStringLiteral("You must set your Path")});
 
-    ZuravAre_Loader fresh(m_installation->fakes.services, m_installation->programFolder());
-    fresh.Form_Load();
+    const std::unique_ptr<MainWindow> freshWindow = makeMainWindow(m_installation->fakes.services, m_installation->programFolder());
+
+    MainWindow& fresh = *freshWindow;
+    fresh.startUp();
     QCOMPARE(snapshot(window), snapshot(&fresh));
 }
 
@@ -904,33 +930,35 @@ void StartupCloseTest::restartReloadsEverythingFromTheFiles()
 {
     m_installation->writeAll();
     m_installation->writeOtherGameFolder();
-    LoaderHost host(m_installation->fakes.services, m_installation->programFolder());
+    WindowHost host(m_installation->fakes.services, m_installation->programFolder());
     host.start();
-    QPointer<ZuravAre_Loader> first = host.window();
+    QPointer<MainWindow> first = host.window();
 
     // What the window holds is saved by its close; what the files hold is read by its successor.
-    first->controls().txtmaxplayers->setText(QStringLiteral("24"));
-    first->controls().lstbots->addItem(QStringLiteral("Allied Sniper Joe"));
-    first->controls().lstbotsdata->appendLines({QStringLiteral("addbot 1 3 4 Joe")});
+    first->controls().maxPlayersEdit->setText(QStringLiteral("24"));
+    first->controls().rosterList->addItem(QStringLiteral("Allied Sniper Joe"));
+    first->controls().rosterDataLines->appendLines({QStringLiteral("addbot 1 3 4 Joe")});
     Settings moved = with(m_installation->fullSettings(), QStringLiteral("AppPath"), m_installation->otherGameFolder());
     m_installation->writeSettings(with(moved, QStringLiteral("AppName"), QStringLiteral("cstrike.exe")));
 
     first->context().requestRestart();
     QTRY_VERIFY(first.isNull());
-    ZuravAre_Loader* window = host.window();
+    MainWindow* window = host.window();
     QVERIFY(window->isVisible());
-    QCOMPARE(window->controls().txtmaxplayers->text(), QStringLiteral("24"));
-    QCOMPARE(window->controls().lstbots->count(), 3);
-    QCOMPARE(window->controls().lblbotcount->text(), QStringLiteral("3"));
-    QCOMPARE(window->controls().lblallied->text(), QStringLiteral("2"));
+    QCOMPARE(window->controls().maxPlayersEdit->text(), QStringLiteral("24"));
+    QCOMPARE(window->controls().rosterList->count(), 3);
+    QCOMPARE(window->controls().botCountLabel->text(), QStringLiteral("3"));
+    QCOMPARE(window->controls().alliedCountLabel->text(), QStringLiteral("2"));
     QCOMPARE(window->values().gameFolder, m_installation->otherGameFolder());
     QCOMPARE(window->values().executableName, QStringLiteral("cstrike.exe"));
-    QCOMPARE(window->controls().Text2->toPlainText(), QStringLiteral("Other readme\nsecond line\n"));
-    QVERIFY(window->controls().Frame1->isVisible());
+    QCOMPARE(window->controls().gameReadme->toPlainText(), QStringLiteral("Other readme\nsecond line\n"));
+    QVERIFY(window->controls().botInformationPanel->isVisible());
     QVERIFY(!window->restartPending());
 
-    ZuravAre_Loader fresh(m_installation->fakes.services, m_installation->programFolder());
-    fresh.Form_Load();
+    const std::unique_ptr<MainWindow> freshWindow = makeMainWindow(m_installation->fakes.services, m_installation->programFolder());
+
+    MainWindow& fresh = *freshWindow;
+    fresh.startUp();
     QCOMPARE(snapshot(window), snapshot(&fresh));
 }
 
@@ -938,9 +966,9 @@ void StartupCloseTest::restartReloadsEverythingFromTheFiles()
 void StartupCloseTest::restartWaitsUntilTheDialogHasClosed()
 {
     m_installation->writeAll();
-    LoaderHost host(m_installation->fakes.services, m_installation->programFolder());
+    WindowHost host(m_installation->fakes.services, m_installation->programFolder());
     host.start();
-    QPointer<ZuravAre_Loader> first = host.window();
+    QPointer<MainWindow> first = host.window();
     {
         // Without a parent, so that a window replaced too early shows as a failure, not a crash.
         QDialog dialog;
@@ -976,37 +1004,35 @@ void StartupCloseTest::restartFromThePathDialogOfARunningWindow()
 {
     m_installation->writeAll();
     m_installation->writeOtherGameFolder();
-    LoaderHost host(m_installation->fakes.services, m_installation->programFolder());
+    WindowHost host(m_installation->fakes.services, m_installation->programFolder());
     host.start();
-    QPointer<ZuravAre_Loader> first = host.window();
-    first->controls().txtminbots->setText(QStringLiteral("6"));
+    QPointer<MainWindow> first = host.window();
+    first->controls().minBotsEdit->setText(QStringLiteral("6"));
 
     const auto confirmed =
         whenModalShown([&](QWidget* dialog) { confirmPathDialog(dialog, m_installation->otherGameFolder()); });
-    auto* dialog = new frmsetpath(first->context(), first);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->exec();
+    showGamePathDialog(first->context());
     QVERIFY(*confirmed);
     QVERIFY(!first.isNull());
 
     QTRY_VERIFY(first.isNull());
-    ZuravAre_Loader* window = host.window();
+    MainWindow* window = host.window();
     QVERIFY(window->isVisible());
     QCOMPARE(window->values().gameFolder, m_installation->otherGameFolder());
-    QCOMPARE(window->controls().Text2->toPlainText(), QStringLiteral("Other readme\nsecond line\n"));
-    QCOMPARE(window->controls().txtminbots->text(), QStringLiteral("6"));
-    QCOMPARE(window->controls().lstbots->count(), 2);
+    QCOMPARE(window->controls().gameReadme->toPlainText(), QStringLiteral("Other readme\nsecond line\n"));
+    QCOMPARE(window->controls().minBotsEdit->text(), QStringLiteral("6"));
+    QCOMPARE(window->controls().rosterList->count(), 2);
 }
 
 void StartupCloseTest::closingWithoutRestartEndsTheRun()
 {
     m_installation->writeAll();
-    LoaderHost host(m_installation->fakes.services, m_installation->programFolder());
-    QSignalSpy finished(&host, &LoaderHost::finished);
+    WindowHost host(m_installation->fakes.services, m_installation->programFolder());
+    QSignalSpy finished(&host, &WindowHost::finished);
     host.start();
     // Guarded, so that a window replaced or deleted after all shows as a failure, not a crash.
-    const QPointer<ZuravAre_Loader> window = host.window();
-    window->controls().txtmaxplayers->setText(QStringLiteral("20"));
+    const QPointer<MainWindow> window = host.window();
+    window->controls().maxPlayersEdit->setText(QStringLiteral("20"));
     window->findChild<QAction*>(QStringLiteral("mnuexit"))->trigger();
     QCOMPARE(finished.size(), 1);
     QVERIFY(processPendingEvents());

@@ -1,5 +1,5 @@
-#include "core/LoaderHost.h"
-#include "platform/QtServices.h"
+#include "app/WindowHost.h"
+#include "widgets/services/QtServices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,9 +14,9 @@ int main(int argc, char* argv[])
     QtServices desktopServices;
     Services& services = desktopServices.services();
 
-    LoaderHost host(services, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
-    QObject::connect(&host, &LoaderHost::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    WindowHost host(services, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    QObject::connect(&host, &WindowHost::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     // The window starts inside the program's event loop, the level at which restarts happen.
-    QMetaObject::invokeMethod(&host, &LoaderHost::start, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&host, &WindowHost::start, Qt::QueuedConnection);
     return app.exec();
 }

@@ -32,16 +32,3 @@ bool FakeProgramLauncher::start(const QString& program, const QString& parameter
     m_started.append({program, parameters, workingFolder});
     return m_succeeds;
 }
-
-float ScriptedRandom::nextUniform()
-{
-    const float number = m_numbers.at(m_next);
-    m_next = (m_next + 1) % m_numbers.size();
-    return number;
-}
-
-void ScriptedRandom::setNumbers(QList<float> numbers)
-{
-    m_numbers = std::move(numbers);
-    m_next = 0;
-}

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/DesktopOpener.h"
-#include "platform/FolderBrowser.h"
-#include "platform/MessageService.h"
-#include "platform/ProgramLauncher.h"
-#include "platform/RandomSource.h"
-#include "platform/Services.h"
+#include "logic/launch/ProgramLauncher.h"
+#include "support/ScriptedRandom.h"
+#include "widgets/services/DesktopOpener.h"
+#include "widgets/services/FolderBrowser.h"
+#include "widgets/services/MessageService.h"
+#include "widgets/services/Services.h"
 
 #include <QList>
 #include <QQueue>
@@ -75,18 +75,6 @@ public:
 private:
     QList<StartRequest> m_started;
     bool m_succeeds = true;
-};
-
-// Hands out the numbers it was given, in order, then starts again from the first.
-class ScriptedRandom final : public RandomSource {
-public:
-    explicit ScriptedRandom(QList<float> numbers = {0.5f}) : m_numbers(std::move(numbers)) {}
-    float nextUniform() override;
-    void setNumbers(QList<float> numbers);
-
-private:
-    QList<float> m_numbers;
-    qsizetype m_next = 0;
 };
 
 // One set of fakes, and the Services bundle that points at them.

@@ -1,6 +1,7 @@
 #include "support/FaultInjection.h"
 
-#include "platform/TextFile.h"
+#include "logic/files/TextFile.h"
+#include "support/FileBytes.h"
 #include "support/ModalDialogs.h"
 
 #include <QApplication>

@@ -1,14 +1,17 @@
 #include "support/LoaderFixture.h"
 
-#include "dialogs/frmAbout.h"
-#include "dialogs/frmFYI.h"
-#include "dialogs/frmsetpath.h"
-#include "editors/frmaddcommands.h"
-#include "editors/frmbotnames.h"
-#include "editors/frmmapcycle.h"
-#include "editors/frmmotd.h"
-#include "settings/Mod1.h"
-#include "support/ModalDialogs.h"
+#include "app/Subsystems.h"
+#include "logic/settings/ProfileFile.h"
+#include "support/FileBytes.h"
+#include "widgets/dialogs/AboutBox.h"
+#include "widgets/dialogs/FirstRunNotice.h"
+#include "widgets/dialogs/GamePathDialog.h"
+#include "widgets/editors/AdditionalCommandsDialog.h"
+#include "widgets/editors/BotNamesEditor.h"
+#include "widgets/editors/EditorMenus.h"
+#include "widgets/editors/MapCycleEditor.h"
+#include "widgets/editors/MotdEditor.h"
+#include "widgets/kit/ClassicCheckBox.h"
 
 #include <QDir>
 #include <QImage>
@@ -39,12 +42,12 @@ void LoaderFixture::writeSettings(const SettingsList& settings, const QString& s
 
 void LoaderFixture::setting(const QString& key, const QString& value) const
 {
-    WriteINI(QStringLiteral("ZuravAre"), key, value, settingsPath());
+    writeProfileValue(QStringLiteral("ZuravAre"), key, value, settingsPath());
 }
 
 QString LoaderFixture::stored(const QString& key, const QString& missing) const
 {
-    return ReadINI(QStringLiteral("Zuravare"), key, missing, settingsPath());
+    return readProfileValue(QStringLiteral("Zuravare"), key, missing, settingsPath());
 }
 
 void LoaderFixture::writeGameFolder(const QString& folder)
@@ -70,33 +73,54 @@ void LoaderFixture::writePictures() const
     QVERIFY(picture.save(programPath(QStringLiteral("dodicon.ico")), "ICO"));
 }
 
-ZuravAre_Loader& LoaderFixture::startWindow()
+MainWindow& LoaderFixture::buildWindow()
 {
     m_window.reset();
-    m_window = std::make_unique<ZuravAre_Loader>(services, programFolder());
-    m_window->Form_Load();
+    m_window = makeMainWindow(services, programFolder());
+    return *m_window;
+}
+
+MainWindow& LoaderFixture::startWindow()
+{
+    buildWindow();
+    m_window->startUp();
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
         qWarning("the main window was not shown");
     return *m_window;
 }
 
-std::unique_ptr<QDialog> makeDialog(const QString& name, ZuravAre_Loader& window)
+// What the control of the key shows, as the close step writes it: a check box's state as its
+// number, else the control's text.
+QString shownOptionValue(const QWidget& window, const KnownOptionKey& key)
 {
-    LoaderContext& context = window.context();
+    QWidget* control = window.findChild<QWidget*>(QLatin1String(key.controlName));
+    if (auto* box = qobject_cast<ClassicCheckBox*>(control))
+        return QString::number(box->value());
+    if (auto* text = qobject_cast<QLineEdit*>(control))
+        return text->text();
+    if (auto* choice = qobject_cast<QComboBox*>(control))
+        return choice->currentText();
+    return QStringLiteral("<no control %1>").arg(QLatin1String(key.controlName));
+}
+
+std::unique_ptr<QDialog> makeDialog(const QString& name, MainWindow& window)
+{
+    WindowContext& context = window.context();
+    const RunValues& values = window.values();
     if (name == QLatin1String("frmmapcycle"))
-        return std::make_unique<frmmapcycle>(context, &window);
+        return mapCycleEditorFor(context);
     if (name == QLatin1String("frmmotd"))
-        return std::make_unique<frmmotd>(context, &window);
+        return motdEditorFor(context);
     if (name == QLatin1String("frmbotnames"))
-        return std::make_unique<frmbotnames>(context, &window);
+        return botNamesEditorFor(context);
     if (name == QLatin1String("frmaddcommands"))
-        return std::make_unique<frmaddcommands>(context, &window);
+        return additionalCommandsDialogFor(context);
     if (name == QLatin1String("frmsetpath"))
-        return std::make_unique<frmsetpath>(context, &window);
+        return gamePathDialogFor(context);
     if (name == QLatin1String("frmFYI"))
-        return std::make_unique<frmFYI>(window.values(), &window);
+        return std::make_unique<FirstRunNotice>(values.programFolder, values.settingsFilePath, &window);
     if (name == QLatin1String("frmAbout"))
-        return std::make_unique<frmAbout>(context, &window);
+        return std::make_unique<AboutBox>(values.programFolder, context.services.desktop, &window);
     qFatal("no dialog %s", qPrintable(name));
 }

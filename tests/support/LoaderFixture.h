@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/ZuravAre_Loader.h"
-#include "platform/Services.h"
 #include "support/FakeServices.h"
+#include "support/OptionKeyList.h"
+#include "widgets/services/Services.h"
+#include "widgets/window/MainWindow.h"
 
 #include <QByteArray>
 #include <QList>
@@ -56,10 +57,12 @@ public:
     // Small pictures for every picture file the program shows from its folder.
     void writePictures() const;
 
-    // A fresh main window on the program folder, with every subsystem, started up and shown. The
-    // window of an earlier start is discarded first.
-    ZuravAre_Loader& startWindow();
-    ZuravAre_Loader* window() const { return m_window.get(); }
+    // A fresh main window on the program folder, with every subsystem, not started up. The window
+    // of an earlier start is discarded first.
+    MainWindow& buildWindow();
+    // The same, started up and shown.
+    MainWindow& startWindow();
+    MainWindow* window() const { return m_window.get(); }
     MainControls& controls() const { return m_window->controls(); }
 
     FakeServices fakes;
@@ -67,12 +70,16 @@ public:
 
 private:
     QTemporaryDir m_root;
-    std::unique_ptr<ZuravAre_Loader> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
+
+// What the control of the key shows in the window, as the close step writes it: a check box's
+// state as its number, else the control's text. Found by the control's name.
+QString shownOptionValue(const QWidget& window, const KnownOptionKey& key);
 
 // The object names of the dialogs the main window opens.
 inline const QStringList DialogNames{"frmmapcycle", "frmmotd", "frmbotnames", "frmaddcommands",
                                      "frmsetpath",  "frmFYI",  "frmAbout"};
 
 // The dialog of that name, made as the main window makes it, not yet shown.
-std::unique_ptr<QDialog> makeDialog(const QString& name, ZuravAre_Loader& window);
+std::unique_ptr<QDialog> makeDialog(const QString& name, MainWindow& window);

@@ -19,7 +19,3 @@
 // change what a test is about to check. Timers that are not yet due stay waiting. False when
 // the events kept coming for more rounds than any settling takes.
 [[nodiscard]] bool processPendingEvents();
-
-// A file under a temporary folder, written as raw bytes; and its bytes read back.
-void writeBytes(const QString& path, const QByteArray& bytes);
-QByteArray readBytes(const QString& path);

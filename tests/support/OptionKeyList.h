@@ -1,55 +1,65 @@
 #pragma once
 
-#include "settings/SettingsKeys.h"
+#include "logic/settings/SettingsKeys.h"
 
 #include <array>
+
+// An option key as the tests know it: its spellings, the object name and kind of its control, and
+// the default a missing key gives.
+struct KnownOptionKey {
+    const char* readKey;
+    const char* writeKey;
+    const char* controlName;
+    OptionKind kind;
+    const char* defaultValue;
+};
 
 // Every option key of the settings file, written out here rather than taken from the program's
 // own table, so that a key lost from that table, or a changed spelling, control or default,
 // shows in the tests: the spelling start-up reads, the spelling the close step writes, the
 // control and its kind, and the default a missing key gives. In the order start-up reads them.
-inline constexpr std::array<ControlKey, 43> OptionKeyList{{
-    {"FootSteps", "FootSteps", "chkfootsteps", ControlKind::CheckBox, "1"},
-    {"botdefaultskill", "botdefaultskill", "txtbotdefaultskill", ControlKind::TextBox, "1"},
-    {"botskill", "botskill", "txtbotskill", ControlKind::TextBox, "1"},
-    {"maxplayers", "maxplayers", "txtmaxplayers", ControlKind::TextBox, "1"},
-    {"timelimit", "timelimit", "txttimelimit", ControlKind::TextBox, "1"},
-    {"limitteams", "limitteams", "chkteamlimit", ControlKind::CheckBox, "1"},
-    {"fraglimit", "fraglimit", "txtfraglimit", ControlKind::TextBox, "1"},
-    {"maxteamkills", "maxteamkills", "txtmaxteamkills", ControlKind::TextBox, "1"},
-    {"respawntime", "respawntime", "txtrespawntime", ControlKind::TextBox, "1"},
-    {"FallDamages", "FallDamages", "cbofall", ControlKind::ComboBox, "1"},
-    {"Friendlyfire", "Friendlyfire", "chkff", ControlKind::CheckBox, "0"},
-    {"flashlight", "flashlight", "chkflash", ControlKind::CheckBox, "1"},
-    {"Autocrosshair", "Autocrosshair", "chkautocross", ControlKind::CheckBox, "1"},
-    {"cutscenes", "cutscenes", "chkcutscenes", ControlKind::CheckBox, "1"},
-    {"bloodmode", "bloodmode", "cbobloodmode", ControlKind::ComboBox, "1"},
-    {"maxbodies", "maxbodies", "txtmaxbodies", ControlKind::TextBox, "1"},
-    {"ghostmode", "ghostmode", "cboghostmode", ControlKind::ComboBox, "1"},
-    {"botsdontshoot", "botsdontshoot", "chkbotsdontshoot", ControlKind::CheckBox, "1"},
-    {"observer", "observer", "chkobserver", ControlKind::CheckBox, "1"},
-    {"robotmode", "robotmode", "chkrobotmode", ControlKind::CheckBox, "1"},
-    {"rank", "rank", "chkrank", ControlKind::CheckBox, "1"},
-    {"gunmode", "gunmode", "chkgunmode", ControlKind::CheckBox, "1"},
-    {"pistolmode", "pistolmode", "chkpistolonly", ControlKind::CheckBox, "1"},
-    {"knifemode", "knifemode", "chkknifeonly", ControlKind::CheckBox, "1"},
-    {"grenademode", "grenademode", "chkgrenadeonly", ControlKind::CheckBox, "1"},
-    {"formsquads", "formsquads", "chkformsquads", ControlKind::CheckBox, "1"},
-    {"botchat", "botchat", "chkbotchat", ControlKind::CheckBox, "1"},
-    {"learnrate", "learnrate", "txtlearnrate", ControlKind::TextBox, "1"},
-    {"dangerfactor", "dangerfactor", "txtdangerfactor", ControlKind::TextBox, "1"},
-    {"scorefactor", "scorefactor", "txtscorefactor", ControlKind::TextBox, "1"},
-    {"cyclefreq", "cyclefreq", "txtcyclefreq", ControlKind::TextBox, "1"},
-    {"throwgrenade", "throwgrenade", "txtthrowgrenade", ControlKind::TextBox, "1"},
-    {"maxreaction", "maxreaction", "txtmaxreaction", ControlKind::TextBox, "1"},
-    {"minreaction", "minreaction", "txtminreaction", ControlKind::TextBox, "1"},
-    {"deathmsg", "deathmsg", "chkdeathmsg", ControlKind::CheckBox, "1"},
-    {"FriendlyFireMode", "friendlyfiremode", "chkfriendlyfiremode", ControlKind::CheckBox, "1"},
-    {"DServer", "Dserver", "chkdserver", ControlKind::CheckBox, "0"},
-    {"XAddCommands", "XAddCommands", "chkaddcommand", ControlKind::CheckBox, "0"},
-    {"Secure", "Secure", "chksecure", ControlKind::CheckBox, "0"},
-    {"Enablelan", "Enablelan", "chklan", ControlKind::CheckBox, "1"},
-    {"password", "password", "txtpassword", ControlKind::TextBox, ""},
-    {"maxbot", "maxbot", "txtmaxbots", ControlKind::TextBox, ""},
-    {"minbot", "minbot", "txtminbots", ControlKind::TextBox, ""},
+inline constexpr std::array<KnownOptionKey, 43> OptionKeyList{{
+    {"FootSteps", "FootSteps", "chkfootsteps", OptionKind::CheckBox, "1"},
+    {"botdefaultskill", "botdefaultskill", "txtbotdefaultskill", OptionKind::Text, "1"},
+    {"botskill", "botskill", "txtbotskill", OptionKind::Text, "1"},
+    {"maxplayers", "maxplayers", "txtmaxplayers", OptionKind::Text, "1"},
+    {"timelimit", "timelimit", "txttimelimit", OptionKind::Text, "1"},
+    {"limitteams", "limitteams", "chkteamlimit", OptionKind::CheckBox, "1"},
+    {"fraglimit", "fraglimit", "txtfraglimit", OptionKind::Text, "1"},
+    {"maxteamkills", "maxteamkills", "txtmaxteamkills", OptionKind::Text, "1"},
+    {"respawntime", "respawntime", "txtrespawntime", OptionKind::Text, "1"},
+    {"FallDamages", "FallDamages", "cbofall", OptionKind::Choice, "1"},
+    {"Friendlyfire", "Friendlyfire", "chkff", OptionKind::CheckBox, "0"},
+    {"flashlight", "flashlight", "chkflash", OptionKind::CheckBox, "1"},
+    {"Autocrosshair", "Autocrosshair", "chkautocross", OptionKind::CheckBox, "1"},
+    {"cutscenes", "cutscenes", "chkcutscenes", OptionKind::CheckBox, "1"},
+    {"bloodmode", "bloodmode", "cbobloodmode", OptionKind::Choice, "1"},
+    {"maxbodies", "maxbodies", "txtmaxbodies", OptionKind::Text, "1"},
+    {"ghostmode", "ghostmode", "cboghostmode", OptionKind::Choice, "1"},
+    {"botsdontshoot", "botsdontshoot", "chkbotsdontshoot", OptionKind::CheckBox, "1"},
+    {"observer", "observer", "chkobserver", OptionKind::CheckBox, "1"},
+    {"robotmode", "robotmode", "chkrobotmode", OptionKind::CheckBox, "1"},
+    {"rank", "rank", "chkrank", OptionKind::CheckBox, "1"},
+    {"gunmode", "gunmode", "chkgunmode", OptionKind::CheckBox, "1"},
+    {"pistolmode", "pistolmode", "chkpistolonly", OptionKind::CheckBox, "1"},
+    {"knifemode", "knifemode", "chkknifeonly", OptionKind::CheckBox, "1"},
+    {"grenademode", "grenademode", "chkgrenadeonly", OptionKind::CheckBox, "1"},
+    {"formsquads", "formsquads", "chkformsquads", OptionKind::CheckBox, "1"},
+    {"botchat", "botchat", "chkbotchat", OptionKind::CheckBox, "1"},
+    {"learnrate", "learnrate", "txtlearnrate", OptionKind::Text, "1"},
+    {"dangerfactor", "dangerfactor", "txtdangerfactor", OptionKind::Text, "1"},
+    {"scorefactor", "scorefactor", "txtscorefactor", OptionKind::Text, "1"},
+    {"cyclefreq", "cyclefreq", "txtcyclefreq", OptionKind::Text, "1"},
+    {"throwgrenade", "throwgrenade", "txtthrowgrenade", OptionKind::Text, "1"},
+    {"maxreaction", "maxreaction", "txtmaxreaction", OptionKind::Text, "1"},
+    {"minreaction", "minreaction", "txtminreaction", OptionKind::Text, "1"},
+    {"deathmsg", "deathmsg", "chkdeathmsg", OptionKind::CheckBox, "1"},
+    {"FriendlyFireMode", "friendlyfiremode", "chkfriendlyfiremode", OptionKind::CheckBox, "1"},
+    {"DServer", "Dserver", "chkdserver", OptionKind::CheckBox, "0"},
+    {"XAddCommands", "XAddCommands", "chkaddcommand", OptionKind::CheckBox, "0"},
+    {"Secure", "Secure", "chksecure", OptionKind::CheckBox, "0"},
+    {"Enablelan", "Enablelan", "chklan", OptionKind::CheckBox, "1"},
+    {"password", "password", "txtpassword", OptionKind::Text, ""},
+    {"maxbot", "maxbot", "txtmaxbots", OptionKind::Text, ""},
+    {"minbot", "minbot", "txtminbots", OptionKind::Text, ""},
 }};

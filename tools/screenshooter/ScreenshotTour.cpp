@@ -1,8 +1,9 @@
 #include "ScreenshotTour.h"
 
-#include "core/ClickableLabel.h"
-#include "core/MainControls.h"
-#include "core/ZuravAre_Loader.h"
+#include "app/Subsystems.h"
+#include "widgets/kit/ClickableLabel.h"
+#include "widgets/window/MainControls.h"
+#include "widgets/window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,21 +66,22 @@ ScreenshotTour::~ScreenshotTour() = default;
 void ScreenshotTour::run()
 {
     m_output.mkpath(QStringLiteral("."));
-    m_window = std::make_unique<ZuravAre_Loader>(m_services, m_programFolder);
+    m_window = makeMainWindow(m_services, m_programFolder);
     // The settings file has not confirmed the notice, so the start-up shows it first.
-    pictureDialog(QStringLiteral("frmFYI"), QStringLiteral("dialog-notice.png"), [this] { m_window->Form_Load(); });
+    pictureDialog(QStringLiteral("frmFYI"), QStringLiteral("dialog-notice.png"), [this] { m_window->startUp(); });
     m_window->show();
     settle();
     pictureMainWindow();
 
     const MainControls& c = m_window->controls();
     const QList<std::tuple<QString, QString, QAction*>> dialogs{
-        {QStringLiteral("frmmapcycle"), QStringLiteral("dialog-map-cycle.png"), c.mnumapcycleeditor},
-        {QStringLiteral("frmmotd"), QStringLiteral("dialog-motd.png"), c.mnumotd},
-        {QStringLiteral("frmbotnames"), QStringLiteral("dialog-bot-names.png"), c.mnueditbotnames},
-        {QStringLiteral("frmaddcommands"), QStringLiteral("dialog-additional-commands.png"), c.mnuAddcommands},
-        {QStringLiteral("frmsetpath"), QStringLiteral("dialog-set-paths.png"), c.mnusetpaths},
-        {QStringLiteral("frmAbout"), QStringLiteral("dialog-about.png"), c.mnuabout},
+        {QStringLiteral("frmmapcycle"), QStringLiteral("dialog-map-cycle.png"), c.mapCycleEditorAction},
+        {QStringLiteral("frmmotd"), QStringLiteral("dialog-motd.png"), c.editMotdAction},
+        {QStringLiteral("frmbotnames"), QStringLiteral("dialog-bot-names.png"), c.editBotNamesAction},
+        {QStringLiteral("frmaddcommands"), QStringLiteral("dialog-additional-commands.png"),
+         c.additionalCommandsAction},
+        {QStringLiteral("frmsetpath"), QStringLiteral("dialog-set-paths.png"), c.setPathsAction},
+        {QStringLiteral("frmAbout"), QStringLiteral("dialog-about.png"), c.aboutAction},
     };
     for (const auto& [dialogName, fileName, action] : dialogs)
         pictureDialog(dialogName, fileName, [action] { action->trigger(); });
@@ -91,23 +93,23 @@ void ScreenshotTour::run()
 void ScreenshotTour::pictureMainWindow()
 {
     const MainControls& c = m_window->controls();
-    c.optallies->setChecked(true);
-    c.lstclass->setCurrentRow(3);
-    c.cboalliedname->setEditText(QStringLiteral("Sgt. Baker"));
+    c.alliesOption->setChecked(true);
+    c.classList->setCurrentRow(3);
+    c.botNameBox->setEditText(QStringLiteral("Sgt. Baker"));
     settle();
     save(m_window.get(), QStringLiteral("main-bot-information.png"));
 
     const QList<std::pair<ClickableLabel*, QString>> panels{
-        {c.Label59, QStringLiteral("main-zuravare-options.png")},
-        {c.Label60, QStringLiteral("main-day-of-defeat-options.png")},
-        {c.Label54, QStringLiteral("main-dedicated-server-options.png")},
+        {c.botOptionsTab, QStringLiteral("main-zuravare-options.png")},
+        {c.gameOptionsTab, QStringLiteral("main-day-of-defeat-options.png")},
+        {c.dedicatedServerTab, QStringLiteral("main-dedicated-server-options.png")},
     };
     for (const auto& [tab, fileName] : panels) {
         emit tab->clicked();
         settle();
         save(m_window.get(), fileName);
     }
-    emit c.Label52->clicked();
+    emit c.botInformationTab->clicked();
 }
 
 void ScreenshotTour::pictureDialog(const QString& dialogName, const QString& fileName,

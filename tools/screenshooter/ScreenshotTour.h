@@ -8,7 +8,7 @@
 #include <memory>
 
 struct Services;
-class ZuravAre_Loader;
+class MainWindow;
 class QWidget;
 
 // Walks the main window: its start-up (with the first-run notice), its four panels, and every
@@ -35,6 +35,6 @@ private:
     Services& m_services;
     QString m_programFolder;
     QDir m_output;
-    std::unique_ptr<ZuravAre_Loader> m_window;
+    std::unique_ptr<MainWindow> m_window;
     int m_failures = 0;
 };

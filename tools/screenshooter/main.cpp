@@ -7,7 +7,7 @@
 
 #include "ScreenshotTour.h"
 
-#include "platform/QtServices.h"
+#include "widgets/services/QtServices.h"
 
 #include <QApplication>
 #include <QDir>

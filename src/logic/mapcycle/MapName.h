@@ -1,0 +1,11 @@
+#pragma once
+
+#include "logic/text/TextHelpers.h"
+
+#include <QString>
+
+// A map's name is its file name up to the first ".": "anzio.beta.bsp" is "anzio".
+inline QString mapName(QString fileName)
+{
+    return takeToken(fileName, QStringLiteral("."));
+}

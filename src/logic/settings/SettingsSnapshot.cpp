@@ -1,0 +1,16 @@
+#include "logic/settings/SettingsSnapshot.h"
+
+#include "logic/files/TextFile.h"
+#include "logic/settings/ProfileDocument.h"
+
+SettingsSnapshot::SettingsSnapshot(const QString& path)
+{
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    if (bytes)
+        m_text = textFromFileBytes(*bytes);
+}
+
+QString SettingsSnapshot::read(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    return ProfileDocument::lookup(m_text, section, key, defaultValue);
+}

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "platform/FolderBrowser.h"
-
-class QtFolderBrowser final : public FolderBrowser {
-public:
-    std::optional<QString> browseForFolder(QWidget* owner, const QString& title) override;
-};

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "platform/MessageService.h"
-
-class QtMessageService final : public MessageService {
-public:
-    MessageAnswer show(QWidget* parent, const Message& message) override;
-};

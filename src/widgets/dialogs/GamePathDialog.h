@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class FolderBrowser;
+class MessageService;
+class QLineEdit;
+class QRadioButton;
+struct WindowContext;
+
+// The game path dialog: where the game is installed and which program plays it. The path is
+// stored on every close, Cancel included; a successful OK also stores the program and reports
+// that the game changed, so that the main window reloads everything from the new path.
+class GamePathDialog : public QDialog {
+    Q_OBJECT
+public:
+    GamePathDialog(const QString& settingsFilePath, MessageService& messages, FolderBrowser& folders,
+                   QWidget* parent = nullptr);
+
+    // The program stored when the dialog opened, which the main window takes as its own.
+    QString storedExecutable() const { return m_storedExecutable; }
+
+    // Every way of closing (OK, Cancel, the close box, Escape) ends here.
+    void done(int result) override;
+
+signals:
+    // OK stored a game folder and a program: the main window is to be opened afresh.
+    void gameChanged();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showStoredSettings();
+    void browseForFolder();
+    void confirm();
+    void storePath();
+    void warnEmptyPath();
+
+    QString m_settingsFilePath;
+    MessageService& m_messages;
+    FolderBrowser& m_folders;
+    QLineEdit* m_pathEdit = nullptr;
+    QRadioButton* m_halfLifeOption = nullptr;
+    QRadioButton* m_counterStrikeOption = nullptr;
+    QString m_storedExecutable;
+    QString m_chosenExecutable;
+    bool m_closingStepDone = false;
+};
+
+// The dialog over the main window of the context: the window takes the stored program as its
+// executable name, and a changed game restarts it.
+std::unique_ptr<GamePathDialog> gamePathDialogFor(WindowContext& context);
+
+// Shows that dialog modally, made afresh and discarded when it closes, even if the window goes
+// first.
+void showGamePathDialog(WindowContext& context);

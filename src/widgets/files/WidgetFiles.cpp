@@ -1,0 +1,121 @@
+#include "widgets/files/WidgetFiles.h"
+
+#include "logic/files/TextBoxFile.h"
+#include "logic/files/TextFile.h"
+#include "widgets/kit/DataListBox.h"
+#include "widgets/kit/ListContents.h"
+#include "widgets/services/MessageService.h"
+
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+namespace {
+const QString ErrorTitle = QStringLiteral("Error");
+const QString FileNotFound = QStringLiteral("File Not Found");
+const QString WriteFailed = QStringLiteral("There has been a error!");
+} // namespace
+
+WidgetFiles::WidgetFiles(MessageService& messages, QWidget* messageParent)
+    : m_messages(messages), m_messageParent(messageParent)
+{
+}
+
+bool WidgetFiles::writeText(const QString& path, const QString& text)
+{
+    if (writeFileAtomically(path, fileBytesFromText(text)))
+        return true;
+    m_messages.show(m_messageParent, {WriteFailed, ErrorTitle, MessageIcon::None, MessageButtons::Ok});
+    return false;
+}
+
+std::optional<QString> WidgetFiles::readText(const QString& path)
+{
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    if (!bytes) {
+        m_messages.show(m_messageParent, {FileNotFound, ErrorTitle, MessageIcon::None, MessageButtons::Ok});
+        return std::nullopt;
+    }
+    return textFromFileBytes(*bytes);
+}
+
+bool WidgetFiles::saveLines(const QStringList& lines, const QString& path, FieldQuoting quoting)
+{
+    return writeText(path, listFileText(lines, quoting));
+}
+
+bool WidgetFiles::appendFields(const QString& path, const std::function<void(const QStringList&)>& append)
+{
+    const std::optional<QStringList> fields = loadFields(path);
+    if (fields)
+        append(*fields);
+    return fields.has_value();
+}
+
+std::optional<QStringList> WidgetFiles::loadFields(const QString& path)
+{
+    const std::optional<QString> text = readText(path);
+    if (!text)
+        return std::nullopt;
+    return readListFields(*text);
+}
+
+bool WidgetFiles::saveList(const QListWidget* list, const QString& path, FieldQuoting quoting)
+{
+    return saveLines(itemTexts(list), path, quoting);
+}
+
+bool WidgetFiles::saveList(const DataListBox* list, const QString& path, FieldQuoting quoting)
+{
+    return saveLines(list->lines(), path, quoting);
+}
+
+bool WidgetFiles::loadList(QListWidget* list, const QString& path)
+{
+    return appendFields(path, [list](const QStringList& fields) { list->addItems(fields); });
+}
+
+bool WidgetFiles::loadList(DataListBox* list, const QString& path)
+{
+    return appendFields(path, [list](const QStringList& fields) { list->appendLines(fields); });
+}
+
+bool WidgetFiles::loadChoices(QComboBox* box, const QString& path)
+{
+    return appendFields(path, [box](const QStringList& fields) { appendChoices(box, fields); });
+}
+
+bool WidgetFiles::blankFile(const QString& path)
+{
+    return writeText(path, QStringLiteral("  \r\n"));
+}
+
+bool WidgetFiles::loadTextBox(QPlainTextEdit* textBox, const QString& path)
+{
+    const std::optional<QString> text = readText(path);
+    if (!text)
+        return false;
+    setTextBoxText(textBox, textBoxTextFromFile(*text));
+    return true;
+}
+
+bool WidgetFiles::saveTextBox(const QPlainTextEdit* textBox, const QString& path)
+{
+    return writeText(path, fileTextFromTextBox(textBoxText(textBox)));
+}
+
+QString textBoxText(const QPlainTextEdit* textBox)
+{
+    QString text = textBox->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+void setTextBoxText(QPlainTextEdit* textBox, const QString& text)
+{
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    textBox->setPlainText(shown);
+}

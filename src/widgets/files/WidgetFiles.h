@@ -1,0 +1,56 @@
+#pragma once
+
+#include "logic/files/ListFile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class DataListBox;
+class MessageService;
+class QComboBox;
+class QListWidget;
+class QPlainTextEdit;
+class QWidget;
+
+// Moves the list and text files into and out of the controls that show them, and plain lists to
+// and from files. Each call opens its one file, does its work and is done with it. Failures are
+// shown to the user ("File Not Found" on reading, "There has been a error!" on writing, titled
+// "Error") and the call ends; the result says whether it succeeded. A failed write leaves the
+// file as it was. Paths are composed paths (see FileSystemPath.h).
+class WidgetFiles {
+public:
+    WidgetFiles(MessageService& messages, QWidget* messageParent);
+
+    // One line per entry, each ended by CR LF.
+    bool saveList(const QListWidget* list, const QString& path, FieldQuoting quoting = FieldQuoting::AsIs);
+    bool saveList(const DataListBox* list, const QString& path, FieldQuoting quoting = FieldQuoting::AsIs);
+    // Appends the file's fields to the list; a list of lines takes them all in one step.
+    bool loadList(QListWidget* list, const QString& path);
+    bool loadList(DataListBox* list, const QString& path);
+    // Appends the file's fields to the box's choices; the text shown stays as it was.
+    bool loadChoices(QComboBox* box, const QString& path);
+    // Leaves the file holding one line of two blanks.
+    bool blankFile(const QString& path);
+    bool loadTextBox(QPlainTextEdit* textBox, const QString& path);
+    bool saveTextBox(const QPlainTextEdit* textBox, const QString& path);
+
+    // The same over plain lists, for callers that keep no control.
+    bool saveLines(const QStringList& lines, const QString& path, FieldQuoting quoting = FieldQuoting::AsIs);
+    std::optional<QStringList> loadFields(const QString& path);
+
+private:
+    // Reads the file's fields and hands them to append; false, after the message, when it cannot.
+    bool appendFields(const QString& path, const std::function<void(const QStringList&)>& append);
+    bool writeText(const QString& path, const QString& text);
+    std::optional<QString> readText(const QString& path);
+
+    MessageService& m_messages;
+    QWidget* m_messageParent;
+};
+
+// A text box keeps its lines apart with "\n"; the files speak CR LF.
+QString textBoxText(const QPlainTextEdit* textBox);
+void setTextBoxText(QPlainTextEdit* textBox, const QString& text);

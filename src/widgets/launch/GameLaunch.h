@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+struct LaunchSettings;
+struct WindowContext;
+
+// "Play ": re-reads the start map, starts the listen or the dedicated server in the game
+// folder and ends the loader's run by closing the main window. When the program cannot be
+// started, the user is told and the window stays open.
+class GameLaunch : public QObject {
+    Q_OBJECT
+public:
+    GameLaunch(WindowContext& context, QObject* parent);
+
+public slots:
+    void play();
+
+private:
+    LaunchSettings launchSettings() const;
+
+    WindowContext& m_context;
+};

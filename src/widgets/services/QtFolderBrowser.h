@@ -1,0 +1,8 @@
+#pragma once
+
+#include "widgets/services/FolderBrowser.h"
+
+class QtFolderBrowser final : public FolderBrowser {
+public:
+    std::optional<QString> browseForFolder(QWidget* owner, const QString& title) override;
+};

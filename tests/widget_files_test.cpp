@@ -1,0 +1,250 @@
+#include "support/FakeServices.h"
+#include "support/FileBytes.h"
+#include "widgets/files/WidgetFiles.h"
+#include "widgets/kit/DataListBox.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+QStringList itemsOf(const QListWidget& list)
+{
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items.append(list.item(i)->text());
+    return items;
+}
+
+// Every byte but NUL, CR, LF, comma and double quote, as one line of text.
+QString everyPlainByte()
+{
+    QByteArray bytes;
+    for (int byte = 1; byte <= 0xFF; ++byte) {
+        if (byte != '\r' && byte != '\n' && byte != ',' && byte != '"')
+            bytes.append(char(byte));
+    }
+    return QString::fromLatin1(bytes);
+}
+} // namespace
+
+class WidgetFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void listRoundTripAppends();
+    void loadingMissingFileReportsOnceAndKeepsControl();
+    void listOfLinesTakesTheFileInOneStep();
+    void comboLoadKeepsEditText();
+    void everyByteRoundTripsThroughLists();
+    void everyByteRoundTripsThroughTextBoxes();
+    void blankFileIsFourBytes();
+    void charactersBeyondEightBitsBecomeQuestionMarks();
+    void textBoxOpenAndSaveAddsOneEmptyLine();
+    void emptyTextBoxSavesLineEnd();
+    void failedWritesReportAndKeepTheFile_data();
+    void failedWritesReportAndKeepTheFile();
+
+private:
+    QTemporaryDir m_dir;
+    FakeServices m_fakes;
+    std::unique_ptr<WidgetFiles> m_files;
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+};
+
+void WidgetFilesTest::init()
+{
+    m_fakes.messages.clear();
+    m_files = std::make_unique<WidgetFiles>(m_fakes.messages, nullptr);
+}
+
+void WidgetFilesTest::listRoundTripAppends()
+{
+    QListWidget saved;
+    saved.addItems({"Baker", "addbot 1 3 5 Baker", "Able"});
+    QVERIFY(m_files->saveList(&saved, path("bots.txt")));
+    QCOMPARE(readBytes(path("bots.txt")), QByteArray("Baker\r\naddbot 1 3 5 Baker\r\nAble\r\n"));
+
+    QListWidget empty;
+    QVERIFY(m_files->loadList(&empty, path("bots.txt")));
+    QCOMPARE(itemsOf(empty), itemsOf(saved));
+
+    QListWidget two;
+    two.addItems({"x", "y"});
+    QVERIFY(m_files->loadList(&two, path("bots.txt")));
+    QCOMPARE(itemsOf(two), QStringList({"x", "y"}) + itemsOf(saved));
+    QVERIFY(m_fakes.messages.shown().isEmpty());
+
+    QListWidget none;
+    QVERIFY(m_files->saveList(&none, path("empty.txt")));
+    QCOMPARE(readBytes(path("empty.txt")), QByteArray());
+}
+
+void WidgetFilesTest::loadingMissingFileReportsOnceAndKeepsControl()
+{
+    QListWidget list;
+    list.addItem("kept");
+    QVERIFY(!m_files->loadList(&list, path("missing.txt")));
+    QCOMPARE(itemsOf(list), QStringList{"kept"});
+
+    QPlainTextEdit box;
+    box.setPlainText("as designed");
+    QVERIFY(!m_files->loadTextBox(&box, path("missing.txt")));
+    QCOMPARE(box.toPlainText(), QStringLiteral("as designed"));
+
+    QCOMPARE(m_fakes.messages.shown().size(), 2);
+    for (const Message& message : m_fakes.messages.shown()) {
+        QCOMPARE(message.text, QStringLiteral("File Not Found"));
+        QCOMPARE(message.title, QStringLiteral("Error"));
+        QCOMPARE(message.icon, MessageIcon::None);
+        QCOMPARE(message.buttons, MessageButtons::Ok);
+    }
+}
+
+// The hidden lists of the main window hold thousands of lines: a load is one reset of their
+// model, never a row at a time, and a failed load leaves them alone.
+void WidgetFilesTest::listOfLinesTakesTheFileInOneStep()
+{
+    DataListBox saved;
+    saved.setLines({"Baker", "Hans, Jr.", ""});
+    QVERIFY(m_files->saveList(&saved, path("botdata.txt"), FieldQuoting::WhereNeededToSurvive));
+    QCOMPARE(readBytes(path("botdata.txt")), QByteArray("Baker\r\n\"Hans, Jr.\"\r\n\r\n"));
+
+    DataListBox list;
+    list.setLines({"kept"});
+    const QStringList loaded = QStringList{"kept"} + saved.lines();
+    QSignalSpy resets(list.linesModel(), &QAbstractItemModel::modelReset);
+    QSignalSpy insertions(list.linesModel(), &QAbstractItemModel::rowsInserted);
+    QVERIFY(m_files->loadList(&list, path("botdata.txt")));
+    QCOMPARE(list.lines(), loaded);
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(insertions.size(), 0);
+    QVERIFY(m_fakes.messages.shown().isEmpty());
+
+    QVERIFY(!m_files->loadList(&list, path("missing.txt")));
+    QCOMPARE(list.lines(), loaded);
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(m_fakes.messages.texts(), QStringList{"File Not Found"});
+    QCOMPARE(m_fakes.messages.shown().first().title, QStringLiteral("Error"));
+}
+
+void WidgetFilesTest::comboLoadKeepsEditText()
+{
+    writeBytes(path("allied_names.txt"), "Baker\r\nAble,Dog\r\n");
+    QComboBox combo;
+    combo.setEditable(true);
+    combo.setEditText("typed");
+    QVERIFY(m_files->loadChoices(&combo, path("allied_names.txt")));
+    QCOMPARE(combo.count(), 3);
+    QCOMPARE(combo.itemText(2), QStringLiteral("Dog"));
+    QCOMPARE(combo.currentText(), QStringLiteral("typed"));
+}
+
+void WidgetFilesTest::everyByteRoundTripsThroughLists()
+{
+    const QString line = everyPlainByte();
+    QListWidget saved;
+    saved.addItem(line);
+    QVERIFY(m_files->saveList(&saved, path("bytes.txt")));
+    QCOMPARE(readBytes(path("bytes.txt")), line.toLatin1() + "\r\n");
+    QListWidget loaded;
+    QVERIFY(m_files->loadList(&loaded, path("bytes.txt")));
+    QCOMPARE(itemsOf(loaded), QStringList{line});
+}
+
+void WidgetFilesTest::everyByteRoundTripsThroughTextBoxes()
+{
+    const QByteArray file = everyPlainByte().toLatin1() + "\r\nsecond\r\n";
+    writeBytes(path("motd.txt"), file);
+    QPlainTextEdit box;
+    QVERIFY(m_files->loadTextBox(&box, path("motd.txt")));
+    QCOMPARE(textBoxText(&box), QString::fromLatin1(file));
+    QVERIFY(m_files->saveTextBox(&box, path("saved.txt")));
+    QCOMPARE(readBytes(path("saved.txt")), file + "\r\n");
+}
+
+void WidgetFilesTest::blankFileIsFourBytes()
+{
+    writeBytes(path("bot.cfg"), "old content\r\n");
+    QVERIFY(m_files->blankFile(path("bot.cfg")));
+    QCOMPARE(readBytes(path("bot.cfg")), QByteArray("  \r\n"));
+}
+
+void WidgetFilesTest::charactersBeyondEightBitsBecomeQuestionMarks()
+{
+    QListWidget list;
+    list.addItem(QString::fromUtf8("Jo\u00ebl \u03a9mega \u20ac"));
+    QVERIFY(m_files->saveList(&list, path("names.txt")));
+    QCOMPARE(readBytes(path("names.txt")), QByteArray("Jo\xebl ?mega ?\r\n"));
+}
+
+void WidgetFilesTest::textBoxOpenAndSaveAddsOneEmptyLine()
+{
+    writeBytes(path("motd.txt"), "one\r\ntwo");
+    QPlainTextEdit box;
+    QVERIFY(m_files->loadTextBox(&box, path("motd.txt")));
+    QCOMPARE(textBoxText(&box), QStringLiteral("one\r\ntwo\r\n"));
+    QVERIFY(m_files->saveTextBox(&box, path("motd.txt")));
+    QCOMPARE(readBytes(path("motd.txt")), QByteArray("one\r\ntwo\r\n\r\n"));
+    QVERIFY(m_files->loadTextBox(&box, path("motd.txt")));
+    QVERIFY(m_files->saveTextBox(&box, path("motd.txt")));
+    QCOMPARE(readBytes(path("motd.txt")), QByteArray("one\r\ntwo\r\n\r\n\r\n"));
+}
+
+void WidgetFilesTest::emptyTextBoxSavesLineEnd()
+{
+    QPlainTextEdit box;
+    QVERIFY(m_files->saveTextBox(&box, path("empty.txt")));
+    QCOMPARE(readBytes(path("empty.txt")), QByteArray("\r\n"));
+}
+
+void WidgetFilesTest::failedWritesReportAndKeepTheFile_data()
+{
+    QTest::addColumn<QString>("procedure");
+    QTest::addColumn<bool>("readOnly");
+    for (const char* procedure : {"SaveListBox", "BlankFile", "SaveTextBox"}) {
+        QTest::addRow("%s read-only file", procedure) << procedure << true;
+        QTest::addRow("%s missing folder", procedure) << procedure << false;
+    }
+}
+
+void WidgetFilesTest::failedWritesReportAndKeepTheFile()
+{
+    QFETCH(QString, procedure);
+    QFETCH(bool, readOnly);
+    const QByteArray before = "precious\r\n";
+    QString target = path("missing-folder") + "\\file.txt";
+    if (readOnly) {
+        target = path(procedure + ".txt");
+        writeBytes(target, before);
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
+    }
+
+    QListWidget list;
+    list.addItem("new");
+    QPlainTextEdit box;
+    box.setPlainText("new");
+    bool written = true;
+    if (procedure == "SaveListBox")
+        written = m_files->saveList(&list, target);
+    else if (procedure == "BlankFile")
+        written = m_files->blankFile(target);
+    else
+        written = m_files->saveTextBox(&box, target);
+
+    QVERIFY(!written);
+    QCOMPARE(m_fakes.messages.texts(), QStringList{"There has been a error!"});
+    QCOMPARE(m_fakes.messages.shown().first().title, QStringLiteral("Error"));
+    QCOMPARE(m_fakes.messages.shown().first().icon, MessageIcon::None);
+    if (readOnly)
+        QCOMPARE(readBytes(target), before);
+    else
+        QVERIFY(!QDir(path("missing-folder")).exists());
+}
+
+QTEST_MAIN(WidgetFilesTest)
+#include "widget_files_test.moc"
