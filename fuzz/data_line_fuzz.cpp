@@ -1,8 +1,7 @@
 // The roster's data lines, whatever the roster files held: reading a line's fields never fails;
 // the fields it gives, joined back with single blanks behind the line's first word, give the
-// line (all of it when it holds no more than four blanks); a line composed from its fields
-// reads back as the same fields; and the recount agrees with the fields, never counting more
-// bots than there are lines.
+// whole line again; a line composed from its fields reads back as the same fields; and the
+// recount agrees with the fields, never counting more bots than there are lines.
 #include "FuzzInput.h"
 #include "logic/roster/ArmyTotals.h"
 #include "logic/roster/DataLine.h"
@@ -26,7 +25,6 @@ QStringList presentFields(const DataLineFields& fields)
             continue;
         }
         FUZZ_CHECK(!missingSeen);
-        FUZZ_CHECK(!field->contains(Blank));
         present.append(*field);
     }
     return present;
@@ -37,13 +35,14 @@ void checkLine(const QString& line, ArmyTotals& expected)
     const DataLineFields fields = parseDataLine(line);
     const QStringList present = presentFields(fields);
     const QString joined = (QStringList{line.section(Blank, 0, 0)} + present).join(Blank);
-    FUZZ_CHECK(line.startsWith(joined));
-    FUZZ_CHECK((joined == line) == (line.count(Blank) <= 4));
+    FUZZ_CHECK(joined == line);
+    for (const std::optional<QString>& word : {fields.team, fields.classNumber, fields.skill})
+        FUZZ_CHECK(!word || !word->contains(Blank));
 
     if (present.size() == 4) {
         const BotFields bot{*fields.team, *fields.classNumber, *fields.skill, *fields.name};
         const QString composed = composeDataLine(bot);
-        FUZZ_CHECK(!line.startsWith(QLatin1String("addbot ")) || line.count(Blank) != 4 || composed == line);
+        FUZZ_CHECK(!line.startsWith(QLatin1String("addbot ")) || composed == line);
         const DataLineFields again = parseDataLine(composed);
         FUZZ_CHECK(again.team == fields.team && again.classNumber == fields.classNumber &&
                    again.skill == fields.skill && again.name == fields.name);

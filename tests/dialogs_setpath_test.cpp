@@ -64,7 +64,7 @@ class SetPathTest : public QObject {
 private slots:
     void preselectionAndOk_data();
     void preselectionAndOk();
-    void firstRunShowsSentinelAndClosingStoresIt();
+    void firstRunShowsAnEmptyPathAndHalfLife();
     void everyCloseStoresThePathOnce_data();
     void everyCloseStoresThePathOnce();
     void okWithEmptyPathStaysOpen();
@@ -94,7 +94,8 @@ void SetPathTest::preselectionAndOk_data()
         << std::optional<QString>("HL.EXE") << "" << false << false << "HL.EXE" << QByteArray("AppName=\r\n") << 0;
     QTest::newRow("other program") << std::optional<QString>("hlds.exe") << "" << false << false << "hlds.exe"
                                    << QByteArray("AppName=\r\n") << 0;
-    QTest::newRow("missing key") << missing << "" << false << false << Sentinel << QByteArray("AppName=\r\n") << 0;
+    QTest::newRow("missing key is Half-Life")
+        << missing << "" << true << false << "hl.exe" << QByteArray("AppName=hl.exe \r\n") << 1;
     QTest::newRow("user picks Counter-Strike over stored hl.exe")
         << std::optional<QString>("hl.exe") << "optcs" << true << false << "hl.exe"
         << QByteArray("AppName=cstrike.exe \r\n") << 1;
@@ -149,20 +150,23 @@ void SetPathTest::preselectionAndOk()
     }
 }
 
-void SetPathTest::firstRunShowsSentinelAndClosingStoresIt()
+// With no settings at all, the box is empty and Half-Life is chosen; closing stores the empty path
+// and warns of it, as any close with an empty path does.
+void SetPathTest::firstRunShowsAnEmptyPathAndHalfLife()
 {
     DialogContext ctx;
     const std::unique_ptr<GamePathDialog> made = gamePathDialogFor(ctx.context);
     GamePathDialog& dialog = *made;
     dialog.show();
-    QCOMPARE(control<QLineEdit>(&dialog, "txtpath")->text(), Sentinel);
-    QCOMPARE(ctx.values.executableName, Sentinel);
+    QCOMPARE(control<QLineEdit>(&dialog, "txtpath")->text(), QString());
+    QVERIFY(control<QRadioButton>(&dialog, "opthl")->isChecked());
+    QCOMPARE(ctx.values.executableName, QStringLiteral("hl.exe"));
     QVERIFY(!QFileInfo::exists(toFileSystemPath(ctx.values.settingsFilePath)));
 
     dialog.close();
 
-    QCOMPARE(ctx.settingsBytes(), QByteArray("[ZuravAre]\r\nAppPath=oops...data not in file!\r\n"));
-    QVERIFY(ctx.fakes.messages.shown().isEmpty());
+    QCOMPARE(ctx.settingsBytes(), QByteArray("[ZuravAre]\r\nAppPath=\r\n"));
+    QCOMPARE(ctx.fakes.messages.texts(), QStringList{"You must enter Path"});
     QCOMPARE(ctx.restarts, 0);
 }
 
@@ -170,10 +174,18 @@ void SetPathTest::everyCloseStoresThePathOnce_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("typedPath");
+    QTest::addColumn<QString>("storedPath");
 
+    // A typed path gets the separator it lacks, as a browsed one has it, so that the game's files
+    // are found under it.
+    const QString separator = folderSeparator();
     for (const QString way : {"Cancel", "close box", "Escape"}) {
-        QTest::addRow("%s, typed path", qPrintable(way)) << way << "D:\\Games\\Half-Life";
-        QTest::addRow("%s, empty path", qPrintable(way)) << way << "";
+        QTest::addRow("%s, typed path", qPrintable(way))
+            << way << "D:\\Games\\Half-Life" << "D:\\Games\\Half-Life" + separator;
+        QTest::addRow("%s, typed path with its separator", qPrintable(way))
+            << way << "/home/me/Half-Life/" << "/home/me/Half-Life/";
+        QTest::addRow("%s, typed path with a backslash", qPrintable(way)) << way << "D:\\HL\\" << "D:\\HL\\";
+        QTest::addRow("%s, empty path", qPrintable(way)) << way << "" << "";
     }
 }
 
@@ -181,6 +193,7 @@ void SetPathTest::everyCloseStoresThePathOnce()
 {
     QFETCH(QString, way);
     QFETCH(QString, typedPath);
+    QFETCH(QString, storedPath);
 
     DialogContext ctx;
     ctx.store(QStringLiteral("AppPath"), GameFolder);
@@ -199,7 +212,7 @@ void SetPathTest::everyCloseStoresThePathOnce()
 
     QVERIFY(!dialog.isVisible());
     dialog.reject(); // a closed dialog has nothing more to close
-    QCOMPARE(ctx.stored(QStringLiteral("AppPath")), typedPath);
+    QCOMPARE(ctx.stored(QStringLiteral("AppPath")), storedPath);
     QCOMPARE(ctx.restarts, 0);
     if (typedPath.isEmpty()) {
         QCOMPARE(ctx.fakes.messages.shown().size(), 1);

@@ -11,7 +11,7 @@ class AddCommandsEditorTest : public QObject {
 
 private slots:
     void showsTheStoredLine();
-    void firstUseShowsAndStoresTheMarker();
+    void firstUseShowsAnEmptyLine();
     void closing_data();
     void closing();
     void blanksAroundTheLineAreLostOnReadBack();
@@ -32,15 +32,15 @@ void AddCommandsEditorTest::showsTheStoredLine()
     QCOMPARE(control<QLineEdit>(editor.get(), "txtcommands")->text(), QStringLiteral("-nomaster -heapsize 256000"));
 }
 
-void AddCommandsEditorTest::firstUseShowsAndStoresTheMarker()
+void AddCommandsEditorTest::firstUseShowsAnEmptyLine()
 {
     EditorFixture fixture;
     auto editor = openEditor<AdditionalCommandsDialog>(fixture);
-    QCOMPARE(control<QLineEdit>(editor.get(), "txtcommands")->text(), QStringLiteral("oops...data not in file!"));
+    QCOMPARE(control<QLineEdit>(editor.get(), "txtcommands")->text(), QString());
 
     clickButton(editor.get(), "CancelButton");
 
-    QCOMPARE(readBytes(fixture.settingsFile()), QByteArray("[ZuravAre]\r\nAddcommands=oops...data not in file!\r\n"));
+    QCOMPARE(readBytes(fixture.settingsFile()), QByteArray("[ZuravAre]\r\nAddcommands=\r\n"));
 }
 
 void AddCommandsEditorTest::closing_data()

@@ -16,7 +16,7 @@ class BotNamesEditorTest : public QObject {
 
 private slots:
     void opensBothFiles();
-    void eachOpenAndSaveAddsOneEmptyLineToEachFile();
+    void openAndSaveKeepsEachFile();
     void missingAlliedFileLeavesItsBoxEmpty();
     void okAsks_data();
     void okAsks();
@@ -36,22 +36,25 @@ void BotNamesEditorTest::opensBothFiles()
     QCOMPARE(editor->windowTitle(), QStringLiteral("Edit Bot Names"));
     QCOMPARE(editor->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Allied"));
     QCOMPARE(editor->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Axis"));
-    QCOMPARE(textBoxText(control<QPlainTextEdit>(editor.get(), "txtallied")), QStringLiteral("Miller\r\nReiben\r\n"));
-    QCOMPARE(textBoxText(control<QPlainTextEdit>(editor.get(), "txtaxis")), QStringLiteral("Steiner\r\n"));
+    QCOMPARE(textBoxText(control<QPlainTextEdit>(editor.get(), "txtallied")), QStringLiteral("Miller\r\nReiben"));
+    QCOMPARE(textBoxText(control<QPlainTextEdit>(editor.get(), "txtaxis")), QStringLiteral("Steiner"));
     QCOMPARE(fixture.fakes.messages.texts(), QStringList());
 }
 
-void BotNamesEditorTest::eachOpenAndSaveAddsOneEmptyLineToEachFile()
+// Names files come back as they were, however often they are opened and saved; lines that ended
+// in a bare LF come back with CR LF, and no empty line is added that would become an empty name.
+void BotNamesEditorTest::openAndSaveKeepsEachFile()
 {
     EditorFixture fixture;
     fixture.storeGameFolder();
-    fixture.writeGameFile(AlliedFile, "Miller\r\n");
-    fixture.writeGameFile(AxisFile, "Steiner\r\n");
+    fixture.writeGameFile(AlliedFile, "Miller\r\nSgt. Baker\r\n");
+    fixture.writeGameFile(AxisFile, "Steiner\nGefr. Keller\n");
 
-    clickButton(openEditor<BotNamesEditor>(fixture).get(), "Command1");
+    for (int save = 0; save < 2; ++save)
+        clickButton(openEditor<BotNamesEditor>(fixture).get(), "Command1");
 
-    QCOMPARE(fixture.gameFile(AlliedFile), QByteArray("Miller\r\n\r\n"));
-    QCOMPARE(fixture.gameFile(AxisFile), QByteArray("Steiner\r\n\r\n"));
+    QCOMPARE(fixture.gameFile(AlliedFile), QByteArray("Miller\r\nSgt. Baker\r\n"));
+    QCOMPARE(fixture.gameFile(AxisFile), QByteArray("Steiner\r\nGefr. Keller\r\n"));
 }
 
 void BotNamesEditorTest::missingAlliedFileLeavesItsBoxEmpty()
@@ -63,7 +66,7 @@ void BotNamesEditorTest::missingAlliedFileLeavesItsBoxEmpty()
 
     QCOMPARE(fixture.fakes.messages.texts(), QStringList{"File Not Found"});
     QVERIFY(control<QPlainTextEdit>(editor.get(), "txtallied")->toPlainText().isEmpty());
-    QCOMPARE(textBoxText(control<QPlainTextEdit>(editor.get(), "txtaxis")), QStringLiteral("Steiner\r\n"));
+    QCOMPARE(textBoxText(control<QPlainTextEdit>(editor.get(), "txtaxis")), QStringLiteral("Steiner"));
 
     control<QPlainTextEdit>(editor.get(), "txtallied")->setPlainText(QStringLiteral("Miller"));
     clickButton(editor.get(), "Command1");
@@ -117,7 +120,7 @@ void BotNamesEditorTest::oneUnwritableFileStillSavesTheOther()
              (QStringList{"File Not Found", "Save Bot Names?", "There has been a error!"}));
     QVERIFY(editor->isVisible());
     QCOMPARE(control<QPlainTextEdit>(editor.get(), "txtallied")->toPlainText(), QStringLiteral("typed"));
-    QCOMPARE(fixture.gameFile(AxisFile), QByteArray("Steiner\r\n\r\n"));
+    QCOMPARE(fixture.gameFile(AxisFile), QByteArray("Steiner\r\n"));
 }
 
 QTEST_MAIN(BotNamesEditorTest)

@@ -117,7 +117,7 @@ void EditorMenusTest::everyOpeningReadsTheFileAfresh()
     fixture.open(QStringLiteral("mnumotd"));
     QVERIFY(*secondShown);
 
-    QCOMPARE(shownTexts, (QStringList{"first\n", "second\n"}));
+    QCOMPARE(shownTexts, (QStringList{"first", "second"}));
 }
 
 QTEST_MAIN(EditorMenusTest)

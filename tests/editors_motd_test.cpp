@@ -11,8 +11,9 @@ class MotdEditorTest : public QObject {
 
 private slots:
     void opensTheFileLineByLine();
-    void eachOpenAndSaveAddsOneEmptyLine();
-    void emptyBoxSavesOnlyALineEnd();
+    void openAndSaveKeepsTheFile_data();
+    void openAndSaveKeepsTheFile();
+    void emptyBoxSavesAnEmptyFile();
     void missingFileOpensEmptyAndSavingCreatesIt();
     void closing_data();
     void closing();
@@ -30,25 +31,40 @@ void MotdEditorTest::opensTheFileLineByLine()
     QCOMPARE(editor->objectName(), QStringLiteral("frmmotd"));
     QCOMPARE(editor->windowTitle(), QStringLiteral("Change MOTD"));
     QCOMPARE(editor->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Change and Press Save"));
-    QCOMPARE(textBoxText(control<QPlainTextEdit>(editor.get(), "txtmotd")),
-             QStringLiteral("Welcome\r\nNo camping\r\n"));
+    QCOMPARE(textBoxText(control<QPlainTextEdit>(editor.get(), "txtmotd")), QStringLiteral("Welcome\r\nNo camping"));
     QCOMPARE(fixture.fakes.messages.texts(), QStringList());
 }
 
-void MotdEditorTest::eachOpenAndSaveAddsOneEmptyLine()
+void MotdEditorTest::openAndSaveKeepsTheFile_data()
 {
-    EditorFixture fixture;
-    fixture.storeGameFolder();
-    fixture.writeGameFile(QStringLiteral("dod/motd.txt"), "one\r\ntwo\r\n");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("saved");
 
-    clickButton(openEditor<MotdEditor>(fixture).get(), "Command1");
-    QCOMPARE(fixture.gameFile(QStringLiteral("dod/motd.txt")), QByteArray("one\r\ntwo\r\n\r\n"));
-
-    clickButton(openEditor<MotdEditor>(fixture).get(), "Command1");
-    QCOMPARE(fixture.gameFile(QStringLiteral("dod/motd.txt")), QByteArray("one\r\ntwo\r\n\r\n\r\n"));
+    QTest::newRow("CR LF lines") << QByteArray("one\r\ntwo\r\n") << QByteArray("one\r\ntwo\r\n");
+    QTest::newRow("empty lines inside and at the end")
+        << QByteArray("one\r\n\r\ntwo\r\n\r\n") << QByteArray("one\r\n\r\ntwo\r\n\r\n");
+    QTest::newRow("bare LF line ends") << QByteArray("one\ntwo\n") << QByteArray("one\r\ntwo\r\n");
+    QTest::newRow("no line end after the last line") << QByteArray("one\r\ntwo") << QByteArray("one\r\ntwo\r\n");
 }
 
-void MotdEditorTest::emptyBoxSavesOnlyALineEnd()
+// Saving writes the lines shown, each ended by CR LF, and nothing more: a second open-and-save
+// changes nothing.
+void MotdEditorTest::openAndSaveKeepsTheFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, saved);
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.writeGameFile(QStringLiteral("dod/motd.txt"), file);
+
+    clickButton(openEditor<MotdEditor>(fixture).get(), "Command1");
+    QCOMPARE(fixture.gameFile(QStringLiteral("dod/motd.txt")), saved);
+
+    clickButton(openEditor<MotdEditor>(fixture).get(), "Command1");
+    QCOMPARE(fixture.gameFile(QStringLiteral("dod/motd.txt")), saved);
+}
+
+void MotdEditorTest::emptyBoxSavesAnEmptyFile()
 {
     EditorFixture fixture;
     fixture.storeGameFolder();
@@ -58,7 +74,7 @@ void MotdEditorTest::emptyBoxSavesOnlyALineEnd()
     control<QPlainTextEdit>(editor.get(), "txtmotd")->clear();
     clickButton(editor.get(), "Command1");
 
-    QCOMPARE(fixture.gameFile(QStringLiteral("dod/motd.txt")), QByteArray("\r\n"));
+    QCOMPARE(fixture.gameFile(QStringLiteral("dod/motd.txt")), QByteArray());
 }
 
 void MotdEditorTest::missingFileOpensEmptyAndSavingCreatesIt()

@@ -164,7 +164,7 @@ void FaultFilesTest::gameFolderWithBlanksAndLatin1Letters()
     QCOMPARE(c.installedMaps->count(), 2);
     QCOMPARE(c.currentMapCycle->count(), 2);
     QCOMPARE(c.alliedNamePool->count(), 3);
-    QCOMPARE(c.gameReadme->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
+    QCOMPARE(c.gameReadme->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line"));
 
     applyConfig(loader);
     QCOMPARE(loader.fakes.messages.texts(), QStringList{Overwrite});

@@ -101,9 +101,11 @@ void FaultGarbageTest::hostileFile_data()
     quint32 seed = 1;
     for (const QString& file : readFiles) {
         const bool settings = file.endsWith(QLatin1String(".ini"));
-        // Garbage settings hold no game folder and no confirmed notice.
-        QTest::addRow("garbage in %s", qPrintable(file)) << file << replacedBy(garbageBytes(GarbageSize, seed++))
-                                                         << (settings ? QStringList{"Enter Valid Path"} : none)
+        // Garbage settings hold no game folder and no confirmed notice; the path dialog, closed
+        // with its empty path box, warns of the empty path.
+        QTest::addRow("garbage in %s", qPrintable(file))
+            << file << replacedBy(garbageBytes(GarbageSize, seed++))
+            << (settings ? QStringList{"Enter Valid Path", "You must enter Path"} : none)
                                                          << (settings ? QStringList{"frmFYI", "frmsetpath"} : none);
     }
     // In the settings file the long line comes before the section; a 1 MB value goes to a key

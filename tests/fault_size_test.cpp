@@ -132,15 +132,15 @@ void FaultSizeTest::hundredThousandNames()
         const std::unique_ptr<BotNamesEditor> made = botNamesEditorFor(window.context());
         BotNamesEditor& editor = *made;
         editor.show();
-        QCOMPARE(editor.findChild<QPlainTextEdit*>("txtallied")->blockCount(), ManyNames + 1);
+        QCOMPARE(editor.findChild<QPlainTextEdit*>("txtallied")->blockCount(), ManyNames);
         clickButton(editor.findChild<QPushButton*>("Command1")); // Save
     }
     QVERIFY(window.close());
     QVERIFY2(clock.elapsed() < Bound_ms, qPrintable(QString::number(clock.elapsed())));
 
     QCOMPARE(loader.fakes.messages.texts(), QStringList());
-    // An open-and-save adds one empty line, as it does to any names file.
-    QCOMPARE(readBytes(loader.gamePath("dod/zuravare/allied_names.txt")), namesFile + "\r\n");
+    // An open-and-save gives the names file back as it was.
+    QCOMPARE(readBytes(loader.gamePath("dod/zuravare/allied_names.txt")), namesFile);
     QCOMPARE(readBytes(loader.programPath("bots.txt")).count('\n'), qsizetype(31));
 }
 

@@ -1,7 +1,10 @@
 #include "logic/launch/CommandLineSplit.h"
 #include "logic/launch/LaunchCommand.h"
+#include "logic/launch/StartMap.h"
 
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 const QString GameFolder = QStringLiteral("C:\\Sierra\\Half-Life\\");
@@ -30,6 +33,8 @@ private slots:
     void composesTheCommand();
     void argumentsHandedToTheProgram_data();
     void argumentsHandedToTheProgram();
+    void startMapForLaunch_data();
+    void startMapForLaunch();
 };
 
 void LaunchParametersTest::composesTheCommand_data()
@@ -117,6 +122,39 @@ void LaunchParametersTest::argumentsHandedToTheProgram()
 
     const LaunchCommand command = composeLaunch(settingsFor(0, 0, 0, 0, additionalCommands, "16", "m1"));
     QCOMPARE(splitWindowsCommandLine(command.parameters), arguments);
+}
+
+void LaunchParametersTest::startMapForLaunch_data()
+{
+    QTest::addColumn<std::optional<QString>>("stored");
+    QTest::addColumn<QStringList>("cycle");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("startMap");
+
+    const std::optional<QString> none;
+    const QStringList cycle{"dod_flash", "dod_kalt"};
+    const QStringList installed{"dod_anzio.bsp", "dod_zalec.bsp"};
+    QTest::newRow("stored map") << std::optional<QString>("dod_caen") << cycle << installed << "dod_caen";
+    QTest::newRow("none stored: the cycle's first") << none << cycle << installed << "dod_flash";
+    QTest::newRow("stored empty: the cycle's first")
+        << std::optional<QString>("") << cycle << installed << "dod_flash";
+    QTest::newRow("empty cycle entries passed over")
+        << none << QStringList{"", " ", "dod_kalt"} << installed << "dod_kalt";
+    QTest::newRow("no cycle: the first installed map") << none << QStringList{} << installed << "dod_anzio";
+    QTest::newRow("installed map name up to its first dot")
+        << none << QStringList{""} << QStringList{"dod_anzio.beta.bsp"} << "dod_anzio";
+    QTest::newRow("neither, none stored: the classic text") << none << QStringList{} << QStringList{} << "0";
+    QTest::newRow("neither, stored empty: kept empty")
+        << std::optional<QString>("") << QStringList{} << QStringList{} << "";
+}
+
+void LaunchParametersTest::startMapForLaunch()
+{
+    QFETCH(std::optional<QString>, stored);
+    QFETCH(QStringList, cycle);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, startMap);
+    QCOMPARE(::startMapForLaunch(stored, cycle, installed), startMap);
 }
 
 QTEST_APPLESS_MAIN(LaunchParametersTest)

@@ -33,10 +33,17 @@ QString canonicalFolder(const QString& path)
 struct PlayWindow : LoaderFixture {
     MainControls* c = nullptr;
 
-    PlayWindow(ProgramLauncher* launcher, const std::optional<QString>& firstMap) : LoaderFixture(launcher)
+    // The game folder holds the given map files and, when given, a map cycle file.
+    PlayWindow(ProgramLauncher* launcher, const std::optional<QString>& firstMap,
+               const std::optional<QByteArray>& cycleFile = {}, const QStringList& mapFiles = {})
+        : LoaderFixture(launcher)
     {
         QDir().mkpath(gamePath("dod/maps"));
         QDir().mkpath(gamePath("dod/zuravare"));
+        if (cycleFile)
+            writeBytes(gamePath("dod/mapcycle.txt"), *cycleFile);
+        for (const QString& map : mapFiles)
+            writeBytes(gamePath("dod/maps/" + map), "map");
         setting("term", "1");
         setting("AppPath", gameFolder());
         setting("AppName", "hl.exe");
@@ -212,21 +219,38 @@ void LaunchPlayTest::startMapIsReadAgain_data()
 {
     QTest::addColumn<std::optional<QString>>("storedAtStartUp");
     QTest::addColumn<std::optional<QString>>("storedAtPlay");
+    QTest::addColumn<std::optional<QByteArray>>("cycleFile");
+    QTest::addColumn<QStringList>("mapFiles");
     QTest::addColumn<QString>("startMap");
 
-    QTest::newRow("missing key") << std::optional<QString>() << std::optional<QString>() << "0";
-    QTest::newRow("empty key") << std::optional<QString>("dod_anzio") << std::optional<QString>("") << "";
-    QTest::newRow("changed since start-up")
-        << std::optional<QString>("dod_anzio") << std::optional<QString>("dod_avalanche") << "dod_avalanche";
+    const std::optional<QString> none;
+    const std::optional<QByteArray> noCycle;
+    const std::optional<QByteArray> cycle("dod_flash\r\ndod_kalt\r\n");
+    const QStringList maps{"dod_zalec.bsp", "dod_anzio.bsp"};
+    QTest::newRow("changed since start-up") << std::optional<QString>("dod_anzio")
+                                            << std::optional<QString>("dod_avalanche") << cycle << maps
+                                            << "dod_avalanche";
+    QTest::newRow("missing key: the cycle's first map") << none << none << cycle << maps << "dod_flash";
+    QTest::newRow("emptied key: the cycle's first map")
+        << std::optional<QString>("dod_anzio") << std::optional<QString>("") << cycle << maps << "dod_flash";
+    QTest::newRow("missing key, no cycle: the first installed map")
+        << none << none << noCycle << maps << "dod_anzio";
+    QTest::newRow("missing key, an empty cycle: the first installed map")
+        << none << none << std::optional<QByteArray>("") << maps << "dod_anzio";
+    QTest::newRow("missing key, no cycle, no map") << none << none << noCycle << QStringList() << "0";
+    QTest::newRow("empty key, no cycle, no map") << std::optional<QString>("dod_anzio") << std::optional<QString>("")
+                                                 << noCycle << QStringList() << "";
 }
 
 void LaunchPlayTest::startMapIsReadAgain()
 {
     QFETCH(std::optional<QString>, storedAtStartUp);
     QFETCH(std::optional<QString>, storedAtPlay);
+    QFETCH(std::optional<QByteArray>, cycleFile);
+    QFETCH(QStringList, mapFiles);
     QFETCH(QString, startMap);
 
-    PlayWindow loader(nullptr, storedAtStartUp);
+    PlayWindow loader(nullptr, storedAtStartUp, cycleFile, mapFiles);
     if (storedAtPlay)
         loader.setting("FirstMap", *storedAtPlay);
 

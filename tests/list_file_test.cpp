@@ -92,21 +92,38 @@ void ListFileTest::textBoxFromFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("saved");
 
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("last line without end gains one") << "one\r\ntwo" << "one\r\ntwo\r\n";
-    QTest::newRow("final line end kept once") << "one\r\ntwo\r\n" << "one\r\ntwo\r\n";
-    QTest::newRow("lone CR ends a line") << "a\rb" << "a\r\nb\r\n";
-    QTest::newRow("lone LF stays in the line") << "a\nb\r\n" << "a\nb\r\n";
-    QTest::newRow("empty lines kept") << "\r\n\r\nx" << "\r\n\r\nx\r\n";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+    QTest::newRow("last line without end") << "one\r\ntwo"
+                                           << "one\r\ntwo"
+                                           << "one\r\ntwo\r\n";
+    QTest::newRow("final line end starts no line") << "one\r\ntwo\r\n"
+                                                   << "one\r\ntwo"
+                                                   << "one\r\ntwo\r\n";
+    QTest::newRow("lone CR ends a line") << "a\rb"
+                                         << "a\r\nb"
+                                         << "a\r\nb\r\n";
+    QTest::newRow("lone LF ends a line") << "a\nb\n"
+                                         << "a\r\nb"
+                                         << "a\r\nb\r\n";
+    QTest::newRow("empty lines kept") << "\r\n\r\nx"
+                                      << "\r\n\r\nx"
+                                      << "\r\n\r\nx\r\n";
+    QTest::newRow("empty last line kept") << "a\r\n\r\n"
+                                          << "a\r\n"
+                                          << "a\r\n\r\n";
 }
 
 void ListFileTest::textBoxFromFile()
 {
     QFETCH(QString, file);
     QFETCH(QString, text);
+    QFETCH(QString, saved);
     QCOMPARE(textBoxTextFromFile(file), text);
-    QCOMPARE(fileTextFromTextBox(text), text + "\r\n");
+    QCOMPARE(fileTextFromTextBox(text), saved);
 }
 
 QTEST_GUILESS_MAIN(ListFileTest)

@@ -6,6 +6,7 @@
 #include "support/ModalDialogs.h"
 #include "support/OptionKeyList.h"
 #include "support/StandInProgram.h"
+#include "app/WindowHost.h"
 #include "widgets/kit/ClassicCheckBox.h"
 #include "widgets/kit/ClickableLabel.h"
 #include "widgets/kit/DataListBox.h"
@@ -27,6 +28,7 @@ private slots:
     void init();
     void cleanup();
     void fromStartToGameAndBack();
+    void firstGameFromNoSettingsAtAll();
 
 private:
     void composeRoster();
@@ -370,6 +372,72 @@ void RoadTypicalUseTest::applyConfig()
 
 // The dedicated server starts in the game folder with the secure server, the additional
 // commands, the bot add-on and the new start map; the window closes and saves.
+// A new player: no settings file and no roster. The notice, then the game path dialog with the
+// folder typed without its last separator; then a roster from names with blanks, Apply Config
+// and Play. No name is cut, no sentinel appears, and the game starts on a map that exists.
+void RoadTypicalUseTest::firstGameFromNoSettingsAtAll()
+{
+    for (const char* file : {"zorvobotloader.ini", "bots.txt", "botdata.txt"})
+        QFile::remove(m_loader->programPath(QString::fromLatin1(file)));
+    writeBytes(m_loader->gamePath("dod/zuravare/allied_names.txt"), "Sgt. Baker\r\n\r\nCpl. Upham\r\n");
+    writeBytes(m_loader->gamePath("dod/zuravare/axis_names.txt"), "\r\n \r\n");
+    QVERIFY(writeStandInProgram(m_loader->gamePath("hl.exe"), m_logFolder.filePath("run.log")));
+    QString typedFolder = m_loader->gameFolder();
+    typedFolder.chop(1);
+
+    WindowHost host(m_loader->services, m_loader->programFolder());
+    std::shared_ptr<bool> pathDialogDone;
+    const auto noticeDone = whenModalShown([&](QWidget* notice) {
+        QCOMPARE(notice->objectName(), QStringLiteral("frmFYI"));
+        pathDialogDone = whenModalShown([&](QWidget* dialog) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("frmsetpath"));
+            QCOMPARE(dialog->findChild<QLineEdit*>("txtpath")->text(), QString());
+            QVERIFY(dialog->findChild<QRadioButton*>("opthl")->isChecked());
+            typeOver(dialog->findChild<QLineEdit*>("txtpath"), typedFolder);
+            clickButton(dialog, "OKButton");
+        });
+        clickButton(notice->findChild<QCheckBox*>("chkterm"));
+        clickButton(notice, "Command1");
+    });
+    host.start();
+    QVERIFY(*noticeDone);
+    QTRY_VERIFY(pathDialogDone && *pathDialogDone);
+    QTRY_VERIFY(host.window() && host.window()->isVisible() && !host.window()->restartPending());
+    MainWindow& window = *host.window();
+    MainControls& controls = window.controls();
+    QCOMPARE(window.values().gameFolder, typedFolder + QLatin1Char('/'));
+    QCOMPARE(controls.maxPlayersEdit->text(), QStringLiteral("16"));
+
+    clickButton(controls.alliesOption);
+    typeOver(controls.botNameBox, QStringLiteral("Sgt. Baker"));
+    clickButton(controls.addBotButton);
+    clickButton(controls.axisOption);
+    typeOver(controls.botNameBox, QStringLiteral("Gefr. Keller"));
+    clickButton(controls.addBotButton);
+    m_loader->fakes.random.setNumbers({0.75f, 0.0f, 0.5f, 0.0f, 0.0f}); // an Axis bot from a pool of blanks
+    clickButton(controls.randomBotButton);
+    QTest::mouseClick(controls.rosterList->viewport(), Qt::LeftButton, {},
+                      controls.rosterList->visualItemRect(controls.rosterList->item(0)).center());
+    clickButton(controls.updateBotButton);
+    QCOMPARE(itemTexts(controls.rosterList), (QStringList{"Sgt. Baker", "Gefr. Keller", "ZuravAre "}));
+    const QStringList roster{"addbot 1 0 1 Sgt. Baker", "addbot 2 0 1 Gefr. Keller", "addbot 2 0 4 Zuravare"};
+    QCOMPARE(controls.rosterDataLines->lines(), roster);
+
+    m_loader->fakes.messages.answerNext(MessageAnswer::Yes);
+    clickButton(controls.applyConfigButton);
+    const QString botCfg = QString::fromLatin1(readBytes(m_loader->gamePath("dod/zuravare/bot.cfg")));
+    QVERIFY2(botCfg.endsWith(roster.join("\r\n") + "\r\n"), qPrintable(botCfg));
+    QVERIFY(botCfg.contains("cyclefreq 0.1\r\n"));
+
+    clickButton(controls.playButton);
+    const QString log = m_logFolder.filePath("run.log");
+    QTRY_VERIFY_WITH_TIMEOUT(readRecordedRun(log).has_value(), 10000);
+    QCOMPARE(readRecordedRun(log)->arguments, (QStringList{"-console", "-game", "dod", "+sv_lan", "1", "+maxplayers",
+                                                          "16", "+connect", "+map", "dod_anzio"}));
+    for (const QString& text : m_loader->fakes.messages.texts() + QStringList{botCfg})
+        QVERIFY2(!text.contains(QLatin1String("oops")), qPrintable(text));
+}
+
 void RoadTypicalUseTest::play()
 {
     QSignalSpy closed(m_loader->window(), &MainWindow::closed);

@@ -17,6 +17,8 @@ private slots:
     void oddsOverManyDraws();
     void entryOfDrawnBot_data();
     void entryOfDrawnBot();
+    void offeredNames_data();
+    void offeredNames();
 };
 
 // The numbers are handed out as: team, class, skill, allied position, axis position, then the
@@ -126,6 +128,27 @@ void RosterDrawTest::entryOfDrawnBot()
     const RosterEntry entry = drawnEntry(bot, alliedPool, axisPool);
     QCOMPARE(entry.displayLine, displayLine);
     QCOMPARE(entry.dataLine, dataLine);
+}
+
+void RosterDrawTest::offeredNames_data()
+{
+    QTest::addColumn<QStringList>("pool");
+    QTest::addColumn<QStringList>("offered");
+
+    QTest::newRow("every name") << QStringList{"Able", "Baker"} << QStringList{"Able", "Baker"};
+    QTest::newRow("empty and blank entries left out")
+        << QStringList{"", "Able", " ", "\t", "Baker", ""} << QStringList{"Able", "Baker"};
+    QTest::newRow("names keep their blanks") << QStringList{" Baker ", "Dog Company"}
+                                             << QStringList{" Baker ", "Dog Company"};
+    QTest::newRow("only empty entries") << QStringList{"", "  "} << QStringList{};
+    QTest::newRow("no entries") << QStringList{} << QStringList{};
+}
+
+void RosterDrawTest::offeredNames()
+{
+    QFETCH(QStringList, pool);
+    QFETCH(QStringList, offered);
+    QCOMPARE(::offeredNames(pool), offered);
 }
 
 QTEST_APPLESS_MAIN(RosterDrawTest)

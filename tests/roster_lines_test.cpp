@@ -108,9 +108,16 @@ void RosterLinesTest::parse_data()
     const OptionalText none;
     QTest::newRow("axis") << "addbot 2 3 6 Hans" << OptionalText("2") << OptionalText("3") << OptionalText("6")
                           << OptionalText("Hans");
-    QTest::newRow("name with a blank gives its first word")
+    QTest::newRow("name with a blank comes back whole")
         << "addbot 1 4 5 John Smith" << OptionalText("1") << OptionalText("4") << OptionalText("5")
-        << OptionalText("John");
+        << OptionalText("John Smith");
+    QTest::newRow("name keeps its blanks, inside and at both ends")
+        << "addbot 1 0 1  Baker  Able " << OptionalText("1") << OptionalText("0") << OptionalText("1")
+        << OptionalText(" Baker  Able ");
+    QTest::newRow("empty name after the skill's blank")
+        << "addbot 2 1 4 " << OptionalText("2") << OptionalText("1") << OptionalText("4") << OptionalText("");
+    QTest::newRow("no blank after the skill") << "addbot 2 1 4" << OptionalText("2") << OptionalText("1")
+                                              << OptionalText("4") << none;
     QTest::newRow("auto") << "addbot 0 0 3 Zuravare" << OptionalText("0") << OptionalText("0") << OptionalText("3")
                           << OptionalText("Zuravare");
     QTest::newRow("empty skill") << "addbot 1 2  X" << OptionalText("1") << OptionalText("2") << OptionalText("")

@@ -129,17 +129,23 @@ private slots:
     void doubleClickOnClassAddsBot();
     void updateInTheMiddle();
     void updateWithoutTeamMakesAutoBot();
+    void updateKeepsANameWithBlanks_data();
+    void updateKeepsANameWithBlanks();
     void updateRefused_data();
     void updateRefused();
     void removeSelectedLast();
     void removeWithNothingSelected();
     void lineDeselectedWithCtrlClickIsLeftAlone_data();
     void lineDeselectedWithCtrlClickIsLeftAlone();
+    void removeLeavesNoNeighbourChosen_data();
+    void removeLeavesNoNeighbourChosen();
     void clearAndReset_data();
     void clearAndReset();
 
     void randomBotFromPools();
     void randomBotStopsOneShort();
+    void drawnBotsNeverGetAnEmptyName_data();
+    void drawnBotsNeverGetAnEmptyName();
     void fillServer_data();
     void fillServer();
 
@@ -307,7 +313,13 @@ void RosterWindowTest::rosterLineLoadsEditors_data()
                                        << "optallies"
                                        << "Support Infantry"
                                        << "5"
-                                       << "John";
+                                       << "John Smith";
+    QTest::newRow("name with blanks at both ends") << "optaxis"
+                                                   << "addbot 1 0 1  Baker "
+                                                   << "optallies"
+                                                   << "Random Allied"
+                                                   << "1"
+                                                   << " Baker ";
     QTest::newRow("auto") << "optallies"
                           << "addbot 0 0 3 Zuravare"
                           << "optauto"
@@ -602,6 +614,38 @@ void RosterWindowTest::updateWithoutTeamMakesAutoBot()
     QCOMPARE(m_roster->counters(), (QStringList{"2", "1", "0"}));
 }
 
+void RosterWindowTest::updateKeepsANameWithBlanks_data()
+{
+    QTest::addColumn<QString>("displayLine");
+    QTest::addColumn<QString>("dataLine");
+
+    QTest::newRow("two words") << "Dog Company"
+                               << "addbot 1 5 7 Dog Company";
+    QTest::newRow("rank and name") << "Gefr. Keller"
+                                   << "addbot 2 1 4 Gefr. Keller";
+    QTest::newRow("blanks at both ends") << " Baker "
+                                         << "addbot 1 0 1  Baker ";
+}
+
+// A bot chosen and updated without a change comes back as it was, name and all.
+void RosterWindowTest::updateKeepsANameWithBlanks()
+{
+    QFETCH(QString, displayLine);
+    QFETCH(QString, dataLine);
+    MainControls& c = *m_roster->c;
+    m_roster->addEntry(QStringLiteral("Able"), QStringLiteral("addbot 1 1 3 Able"));
+    m_roster->addEntry(displayLine, dataLine);
+    QTest::mouseClick(c.rosterList->viewport(), Qt::LeftButton, {},
+                      c.rosterList->visualItemRect(c.rosterList->item(1)).center());
+    QCOMPARE(c.botNameBox->currentText(), dataLine.section(QLatin1Char(' '), 4));
+
+    clickButton(c.updateBotButton);
+
+    QCOMPARE(texts(c.rosterList), (QStringList{"Able", displayLine}));
+    QCOMPARE(c.rosterDataLines->lines(), (QStringList{"addbot 1 1 3 Able", dataLine}));
+    QVERIFY(m_roster->fakes.messages.shown().isEmpty());
+}
+
 void RosterWindowTest::updateRefused_data()
 {
     QTest::addColumn<bool>("chooseLine");
@@ -702,6 +746,58 @@ void RosterWindowTest::lineDeselectedWithCtrlClickIsLeftAlone()
     QCOMPARE(m_roster->fakes.messages.texts(), messages);
 }
 
+void RosterWindowTest::removeLeavesNoNeighbourChosen_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("nextButton");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("messages");
+
+    const QStringList withoutHans{"Able", "Auto"};
+    QTest::newRow("middle line, Remove again") << 1 << "Command2" << withoutHans << QStringList();
+    QTest::newRow("middle line, then Update") << 1 << "Command1" << withoutHans
+                                              << QStringList{"Select a bot to update."};
+    QTest::newRow("first line, Remove again") << 0 << "Command2" << QStringList{"Hans", "Auto"} << QStringList();
+    QTest::newRow("last line, then Update") << 2 << "Command1" << QStringList{"Able", "Hans"}
+                                            << QStringList{"Select a bot to update."};
+}
+
+// The line clicked goes; its neighbour is not chosen in its place, so the next Remove Bot or
+// Update Bot acts on nothing.
+void RosterWindowTest::removeLeavesNoNeighbourChosen()
+{
+    QFETCH(int, line);
+    QFETCH(QString, nextButton);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, messages);
+    MainControls& c = *m_roster->c;
+    m_roster->addEntry(QStringLiteral("Able"), QStringLiteral("addbot 1 1 3 Able"));
+    m_roster->addEntry(QStringLiteral("Hans"), QStringLiteral("addbot 2 3 6 Hans"));
+    m_roster->addEntry(QStringLiteral("Auto"), QStringLiteral("addbot 0 0 4 Auto"));
+    QTest::mouseClick(c.rosterList->viewport(), Qt::LeftButton, {},
+                      c.rosterList->visualItemRect(c.rosterList->item(line)).center());
+    QVERIFY(c.rosterList->item(line)->isSelected());
+    const QStringList dataLines = c.rosterDataLines->lines();
+
+    clickButton(c.removeBotButton);
+
+    QVERIFY(c.rosterList->selectedItems().isEmpty());
+    QCOMPARE(c.rosterList->currentRow(), -1);
+    // What Update Bot would write over a neighbour, were it to act.
+    clickButton(c.alliesOption);
+    c.botNameBox->setEditText(QStringLiteral("Baker"));
+    m_roster->fakes.messages.clear();
+
+    clickButton(m_roster->window()->findChild<QPushButton*>(nextButton));
+
+    QCOMPARE(texts(c.rosterList), names);
+    QStringList expectedData = dataLines;
+    expectedData.removeAt(line);
+    QCOMPARE(c.rosterDataLines->lines(), expectedData);
+    QCOMPARE(m_roster->counters().first(), QStringLiteral("2"));
+    QCOMPARE(m_roster->fakes.messages.texts(), messages);
+}
+
 void RosterWindowTest::clearAndReset_data()
 {
     QTest::addColumn<QString>("button");
@@ -752,6 +848,43 @@ void RosterWindowTest::randomBotFromPools()
     QCOMPARE(m_roster->counters(), (QStringList{"2", "1", "1"}));
     QCOMPARE(c.botNameBox->currentText(), QStringLiteral("typed"));
     QCOMPARE(c.classList->currentRow(), 0);
+}
+
+void RosterWindowTest::drawnBotsNeverGetAnEmptyName_data()
+{
+    QTest::addColumn<QStringList>("alliedPool");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("dataLines");
+
+    // Allies, class 0, skill 0, allied position 0.1 of the pool: the empty entry in front, were
+    // the empty entries drawn from.
+    const QStringList withEmpties{"", "Able", " ", "Baker", ""};
+    QTest::newRow("Random Bot skips empty entries")
+        << withEmpties << "Command10" << QStringList{"Able"} << QStringList{"addbot 1 0 0 Able"};
+    QTest::newRow("Fill Server skips empty entries")
+        << withEmpties << "Command8" << QStringList{"Able", "Able"}
+        << QStringList{"addbot 1 0 0 Able", "addbot 1 0 0 Able"};
+    QTest::newRow("only empty entries give the default names")
+        << QStringList{"", "  ", ""} << "Command10" << QStringList{"ZuravAre "} << QStringList{"addbot 1 0 0 Zuravare"};
+}
+
+void RosterWindowTest::drawnBotsNeverGetAnEmptyName()
+{
+    QFETCH(QStringList, alliedPool);
+    QFETCH(QString, button);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, dataLines);
+    MainControls& c = *m_roster->c;
+    c.maxPlayersEdit->setText(QString::number(names.size() + 1));
+    c.alliedNamePool->appendLines(alliedPool);
+    c.axisNamePool->appendLines({"Hans"});
+    m_roster->fakes.random.setNumbers({0.5f, 0.0f, 0.0f, 0.1f, 0.0f});
+
+    clickButton(m_roster->window()->findChild<QPushButton*>(button));
+
+    QCOMPARE(texts(c.rosterList), names);
+    QCOMPARE(c.rosterDataLines->lines(), dataLines);
 }
 
 void RosterWindowTest::randomBotStopsOneShort()

@@ -259,9 +259,9 @@ QString describe(const KnownOptionKey& key)
         kind = QStringLiteral("combo box");
         break;
     }
-    return QStringLiteral("read %1, write %2, %3 %4, default \"%5\"")
+    return QStringLiteral("read %1, write %2, %3 %4, default \"%5\", first run \"%6\"")
         .arg(QLatin1String(key.readKey), QLatin1String(key.writeKey), kind, QLatin1String(key.controlName),
-             QLatin1String(key.defaultValue));
+             QLatin1String(key.defaultValue), QLatin1String(key.firstRunValue));
 }
 
 // The option controls' values, one "key=value" line for each key of the list.
@@ -377,8 +377,8 @@ void StartupCloseTest::startupLoadsEverything()
     QCOMPARE(c.currentMapCycle->lines(), (QStringList{"dod_anzio", "dod_avalanche"}));
     QCOMPARE(itemTexts(c.rosterList), (QStringList{"Allied Rifle Man John", "Axis Sniper Hans, Jr."}));
     QCOMPARE(c.rosterDataLines->lines(), (QStringList{"addbot 1 1 3 John", "addbot 2 3 6 Hans, Jr."}));
-    QCOMPARE(c.gameReadme->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
-    QCOMPARE(c.botReadme->toPlainText(), QStringLiteral("ZuravAre readme\n"));
+    QCOMPARE(c.gameReadme->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line"));
+    QCOMPARE(c.botReadme->toPlainText(), QStringLiteral("ZuravAre readme"));
     QCOMPARE(c.alliedNamePool->lines(), (QStringList{"John", "Bill", "Joe"}));
     QCOMPARE(c.axisNamePool->lines(), (QStringList{"Hans", "Fritz"}));
     QCOMPARE(c.botCountLabel->text(), QStringLiteral("2"));
@@ -543,7 +543,8 @@ void StartupCloseTest::optionKeyTableIsTheKnownList()
     for (std::size_t i = 0; i < OptionKeys.size(); ++i) {
         const OptionKey& key = OptionKeys[i];
         const QByteArray controlName = optionControl(window.controls(), i)->objectName().toLatin1();
-        table << describe({key.readKey, key.writeKey, controlName.constData(), key.kind, key.defaultValue});
+        table << describe({key.readKey, key.writeKey, controlName.constData(), key.kind, key.defaultValue,
+                           key.firstRunValue ? key.firstRunValue : key.defaultValue});
     }
     QStringList known;
     for (const KnownOptionKey& key : OptionKeyList)
@@ -555,7 +556,7 @@ void StartupCloseTest::everyOptionKeyMissingTakesItsDefault_data()
 {
     QTest::addColumn<bool>("fileExists");
     QTest::newRow("file without option keys") << true;
-    QTest::newRow("no settings file") << false;
+    QTest::newRow("no settings file: a first run") << false;
 }
 
 void StartupCloseTest::everyOptionKeyMissingTakesItsDefault()
@@ -582,9 +583,12 @@ void StartupCloseTest::everyOptionKeyMissingTakesItsDefault()
         QVERIFY(pathDialogShown && *pathDialogShown);
     }
 
+    // A file that exists but lacks a key gives the usual default; a first run, without any file,
+    // gives the first run's values.
     QStringList defaults;
     for (const KnownOptionKey& key : OptionKeyList)
-        defaults << QLatin1String(key.readKey) + QLatin1Char('=') + QLatin1String(key.defaultValue);
+        defaults << QLatin1String(key.readKey) + QLatin1Char('=') +
+                        QLatin1String(fileExists ? key.defaultValue : key.firstRunValue);
     QCOMPARE(optionValues(*window), defaults);
 }
 
@@ -773,7 +777,7 @@ void StartupCloseTest::missingReadmeStillLoadsTheRest()
 
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList{FileNotFound});
     QCOMPARE(c.gameReadme->toPlainText(), QString());
-    QCOMPARE(c.botReadme->toPlainText(), QStringLiteral("ZuravAre readme\n"));
+    QCOMPARE(c.botReadme->toPlainText(), QStringLiteral("ZuravAre readme"));
     QCOMPARE(c.alliedNamePool->count(), 3);
     QCOMPARE(c.axisNamePool->count(), 2);
     QCOMPARE(c.botCountLabel->text(), QStringLiteral("2"));
@@ -814,7 +818,7 @@ void StartupCloseTest::badCheckBoxValuesTakeDefaults()
     QCOMPARE(c.passwordEdit->isEnabled(), secure == 1);
     QCOMPARE(c.defaultSkillEdit->text(), QStringLiteral("3"));
     QCOMPARE(c.minBotsEdit->text(), QStringLiteral("4"));
-    QCOMPARE(c.gameReadme->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
+    QCOMPARE(c.gameReadme->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line"));
     QCOMPARE(c.botCountLabel->text(), QStringLiteral("2"));
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
 }
@@ -885,7 +889,7 @@ void StartupCloseTest::restartFromPathDialogAfterFailedPathCheck()
     QVERIFY(window->isVisible());
     QCOMPARE(window->values().gameFolder, m_installation->gameFolder());
     QCOMPARE(window->values().executableName, QStringLiteral("hl.exe"));
-    QCOMPARE(window->controls().gameReadme->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line\n"));
+    QCOMPARE(window->controls().gameReadme->toPlainText(), QStringLiteral("Day of Defeat readme\nsecond line"));
     QCOMPARE(window->controls().rosterList->count(), 2);
     QCOMPARE(readBytes(m_installation->botsPath()), bots);
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList{QStringLiteral("Enter Valid Path")});
@@ -951,7 +955,7 @@ void StartupCloseTest::restartReloadsEverythingFromTheFiles()
     QCOMPARE(window->controls().alliedCountLabel->text(), QStringLiteral("2"));
     QCOMPARE(window->values().gameFolder, m_installation->otherGameFolder());
     QCOMPARE(window->values().executableName, QStringLiteral("cstrike.exe"));
-    QCOMPARE(window->controls().gameReadme->toPlainText(), QStringLiteral("Other readme\nsecond line\n"));
+    QCOMPARE(window->controls().gameReadme->toPlainText(), QStringLiteral("Other readme\nsecond line"));
     QVERIFY(window->controls().botInformationPanel->isVisible());
     QVERIFY(!window->restartPending());
 
@@ -1019,7 +1023,7 @@ void StartupCloseTest::restartFromThePathDialogOfARunningWindow()
     MainWindow* window = host.window();
     QVERIFY(window->isVisible());
     QCOMPARE(window->values().gameFolder, m_installation->otherGameFolder());
-    QCOMPARE(window->controls().gameReadme->toPlainText(), QStringLiteral("Other readme\nsecond line\n"));
+    QCOMPARE(window->controls().gameReadme->toPlainText(), QStringLiteral("Other readme\nsecond line"));
     QCOMPARE(window->controls().minBotsEdit->text(), QStringLiteral("6"));
     QCOMPARE(window->controls().rosterList->count(), 2);
 }

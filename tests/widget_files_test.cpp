@@ -44,8 +44,8 @@ private slots:
     void everyByteRoundTripsThroughTextBoxes();
     void blankFileIsFourBytes();
     void charactersBeyondEightBitsBecomeQuestionMarks();
-    void textBoxOpenAndSaveAddsOneEmptyLine();
-    void emptyTextBoxSavesLineEnd();
+    void textBoxOpenAndSaveKeepsTheFile();
+    void emptyTextBoxSavesAnEmptyFile();
     void failedWritesReportAndKeepTheFile_data();
     void failedWritesReportAndKeepTheFile();
 
@@ -162,9 +162,9 @@ void WidgetFilesTest::everyByteRoundTripsThroughTextBoxes()
     writeBytes(path("motd.txt"), file);
     QPlainTextEdit box;
     QVERIFY(m_files->loadTextBox(&box, path("motd.txt")));
-    QCOMPARE(textBoxText(&box), QString::fromLatin1(file));
+    QCOMPARE(textBoxText(&box), QString::fromLatin1(file.chopped(2)));
     QVERIFY(m_files->saveTextBox(&box, path("saved.txt")));
-    QCOMPARE(readBytes(path("saved.txt")), file + "\r\n");
+    QCOMPARE(readBytes(path("saved.txt")), file);
 }
 
 void WidgetFilesTest::blankFileIsFourBytes()
@@ -182,24 +182,25 @@ void WidgetFilesTest::charactersBeyondEightBitsBecomeQuestionMarks()
     QCOMPARE(readBytes(path("names.txt")), QByteArray("Jo\xebl ?mega ?\r\n"));
 }
 
-void WidgetFilesTest::textBoxOpenAndSaveAddsOneEmptyLine()
+void WidgetFilesTest::textBoxOpenAndSaveKeepsTheFile()
 {
     writeBytes(path("motd.txt"), "one\r\ntwo");
     QPlainTextEdit box;
     QVERIFY(m_files->loadTextBox(&box, path("motd.txt")));
-    QCOMPARE(textBoxText(&box), QStringLiteral("one\r\ntwo\r\n"));
+    QCOMPARE(textBoxText(&box), QStringLiteral("one\r\ntwo"));
     QVERIFY(m_files->saveTextBox(&box, path("motd.txt")));
-    QCOMPARE(readBytes(path("motd.txt")), QByteArray("one\r\ntwo\r\n\r\n"));
+    QCOMPARE(readBytes(path("motd.txt")), QByteArray("one\r\ntwo\r\n"));
     QVERIFY(m_files->loadTextBox(&box, path("motd.txt")));
     QVERIFY(m_files->saveTextBox(&box, path("motd.txt")));
-    QCOMPARE(readBytes(path("motd.txt")), QByteArray("one\r\ntwo\r\n\r\n\r\n"));
+    QCOMPARE(readBytes(path("motd.txt")), QByteArray("one\r\ntwo\r\n"));
 }
 
-void WidgetFilesTest::emptyTextBoxSavesLineEnd()
+void WidgetFilesTest::emptyTextBoxSavesAnEmptyFile()
 {
+    writeBytes(path("empty.txt"), "old\r\n");
     QPlainTextEdit box;
     QVERIFY(m_files->saveTextBox(&box, path("empty.txt")));
-    QCOMPARE(readBytes(path("empty.txt")), QByteArray("\r\n"));
+    QCOMPARE(readBytes(path("empty.txt")), QByteArray());
 }
 
 void WidgetFilesTest::failedWritesReportAndKeepTheFile_data()

@@ -24,8 +24,9 @@ const QStringList PictureFiles{"axisflag.jpg",     "alliedflag.jpg",    "Landing
                                "Axis_sniper.jpg",  "Axis_heavy.jpg",    "Axis_mg.jpg",       "kvl.jpg"};
 } // namespace
 
-LoaderFixture::LoaderFixture(ProgramLauncher* launcher)
-    : services{fakes.messages, fakes.folders, fakes.desktop, launcher ? *launcher : fakes.launcher, fakes.random}
+LoaderFixture::LoaderFixture(ProgramLauncher* launcher, DesktopOpener* desktop)
+    : services{fakes.messages, fakes.folders, desktop ? *desktop : fakes.desktop,
+               launcher ? *launcher : fakes.launcher, fakes.random}
 {
     QDir(root()).mkpath(QStringLiteral("program"));
 }

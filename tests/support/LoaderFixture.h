@@ -14,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+class DesktopOpener;
 class ProgramLauncher;
 class QDialog;
 struct MainControls;
@@ -30,8 +31,9 @@ using SettingsList = QList<std::pair<QString, QString>>;
 // "John,Bill" / "Joe" (Allied) and "Hans" / "Fritz" (Axis), a message of the day and a bot.cfg.
 class LoaderFixture {
 public:
-    // Program starts go to launcher, or to the fake launcher when none is given.
-    explicit LoaderFixture(ProgramLauncher* launcher = nullptr);
+    // Program starts go to launcher, and files and addresses to desktop; to the fakes when none
+    // is given.
+    explicit LoaderFixture(ProgramLauncher* launcher = nullptr, DesktopOpener* desktop = nullptr);
     ~LoaderFixture();
     LoaderFixture(const LoaderFixture&) = delete;
     LoaderFixture& operator=(const LoaderFixture&) = delete;

@@ -19,3 +19,24 @@ QString folderSeparator()
     return QStringLiteral("/");
 #endif
 }
+
+namespace {
+bool endsWithSeparator(const QString& composedFolder)
+{
+    return composedFolder.endsWith(QLatin1Char('\\')) || composedFolder.endsWith(QLatin1Char('/'));
+}
+} // namespace
+
+QString folderWithSeparator(const QString& composedFolder)
+{
+    if (composedFolder.isEmpty() || endsWithSeparator(composedFolder))
+        return composedFolder;
+    return composedFolder + folderSeparator();
+}
+
+QString fileInFolder(const QString& composedFolder, const QString& fileName)
+{
+    if (composedFolder.isEmpty() || endsWithSeparator(composedFolder))
+        return composedFolder + fileName;
+    return composedFolder + QLatin1Char('\\') + fileName;
+}

@@ -9,3 +9,11 @@ QString toFileSystemPath(const QString& composedPath);
 
 // The separator a folder browser's result is completed with on this platform.
 QString folderSeparator();
+
+// A folder as names are appended to it: with that separator added when it ends in none. An empty
+// folder stays empty.
+QString folderWithSeparator(const QString& composedFolder);
+
+// A file found in a folder, as the desktop finds it: the folder, a separator when the folder does
+// not end in one, and the file. A folder that is empty gives the file alone.
+QString fileInFolder(const QString& composedFolder, const QString& fileName);

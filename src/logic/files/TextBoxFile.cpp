@@ -7,17 +7,18 @@ const QLatin1String CrLf("\r\n");
 QString textBoxTextFromFile(const QString& fileText)
 {
     QString text;
-    text.reserve(fileText.size() + fileText.size() / 16 + 2);
+    text.reserve(fileText.size() + fileText.size() / 16);
     const qsizetype length = fileText.size();
     qsizetype start = 0;
     while (start < length) {
-        qsizetype end = fileText.indexOf(QLatin1Char('\r'), start);
-        if (end < 0)
-            end = length;
+        qsizetype end = start;
+        while (end < length && fileText[end] != QLatin1Char('\r') && fileText[end] != QLatin1Char('\n'))
+            ++end;
+        if (start > 0)
+            text += CrLf;
         text += QStringView(fileText).mid(start, end - start);
-        text += CrLf;
         start = end + 1;
-        if (end < length && start < length && fileText[start] == QLatin1Char('\n'))
+        if (end < length && fileText[end] == QLatin1Char('\r') && start < length && fileText[start] == QLatin1Char('\n'))
             ++start;
     }
     return text;
@@ -25,5 +26,5 @@ QString textBoxTextFromFile(const QString& fileText)
 
 QString fileTextFromTextBox(const QString& boxText)
 {
-    return boxText + CrLf;
+    return boxText.isEmpty() ? QString() : boxText + CrLf;
 }

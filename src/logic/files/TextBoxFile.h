@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// The text a text box shows for a file: every line followed by CR LF, the last one too. A line
-// ends at CR LF or at a lone CR; a lone LF stays part of its line.
+// The text of a file as a text box shows it, and back. A box shows the file's lines, CR LF between
+// them: a line ends at CR LF, a lone CR or a lone LF, and the line end after the last line starts
+// no line of its own. Saved, every line of the box ends with CR LF, so a file of CR LF lines that
+// is opened and saved comes back byte for byte, and an empty box saves an empty file.
 QString textBoxTextFromFile(const QString& fileText);
-
-// The file a text box's text is saved as: the text followed by one CR LF.
 QString fileTextFromTextBox(const QString& boxText);

@@ -9,11 +9,18 @@ QString composeDataLine(const BotFields& bot)
 
 DataLineFields parseDataLine(const QString& dataLine)
 {
-    const QStringList fields = dataLine.split(QLatin1Char(' '));
-    const auto field = [&fields](qsizetype index) -> std::optional<QString> {
-        if (index < fields.size())
-            return fields[index];
-        return std::nullopt;
-    };
-    return {field(1), field(2), field(3), field(4)};
+    // "addbot", the team, the class and the skill each end at a blank; the name is the rest.
+    DataLineFields fields;
+    std::optional<QString>* const wordFields[] = {nullptr, &fields.team, &fields.classNumber, &fields.skill};
+    qsizetype start = 0;
+    for (std::optional<QString>* field : wordFields) {
+        const qsizetype blank = dataLine.indexOf(QLatin1Char(' '), start);
+        if (field)
+            *field = dataLine.mid(start, blank < 0 ? -1 : blank - start);
+        if (blank < 0)
+            return fields;
+        start = blank + 1;
+    }
+    fields.name = dataLine.mid(start);
+    return fields;
 }

@@ -17,8 +17,9 @@ struct BotFields {
 // blanks, with no quoting.
 QString composeDataLine(const BotFields& bot);
 
-// A data line split at every single blank. A field the line does not reach is missing; the name
-// is the fifth field alone, so a name with blanks comes back as its first word.
+// A data line's fields: "addbot", the team, the class and the skill each end at a single blank,
+// and the name is all the rest of the line, exactly as stored, blanks included ("addbot 1 0 1  Baker "
+// has the name " Baker "). A field the line does not reach is missing.
 struct DataLineFields {
     std::optional<QString> team;
     std::optional<QString> classNumber;

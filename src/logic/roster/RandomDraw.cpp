@@ -2,6 +2,7 @@
 
 #include "logic/random/RandomSource.h"
 #include "logic/text/ClassicNumber.h"
+#include "logic/text/TextHelpers.h"
 
 #include <cmath>
 
@@ -30,6 +31,17 @@ DrawnBot drawBot(RandomSource& random, int alliedPoolSize, int axisPoolSize)
     bot.team = team == 0 ? 1 : team;
     bot.namePosition = bot.team == 2 ? axisPosition : alliedPosition;
     return bot;
+}
+
+QStringList offeredNames(const QStringList& pool)
+{
+    QStringList names;
+    names.reserve(pool.size());
+    for (const QString& entry : pool) {
+        if (!trimBlanks(entry).isEmpty())
+            names.append(entry);
+    }
+    return names;
 }
 
 RosterEntry drawnEntry(const DrawnBot& bot, const QStringList& alliedPool, const QStringList& axisPool)

@@ -22,6 +22,11 @@ struct DrawnBot {
 // 1 to 7 each 1/8.
 DrawnBot drawBot(RandomSource& random, int alliedPoolSize, int axisPoolSize);
 
+// The names a name pool offers to drawn bots: its entries, in order, without the empty ones
+// (and those of blanks alone), which would give a bot no name. A pool with nothing else offers
+// none.
+QStringList offeredNames(const QStringList& pool);
+
 // The roster entry of a drawn bot, named from its team's pool as the name stands there. A bot
 // whose pool is empty gets the default names of an empty name box.
 RosterEntry drawnEntry(const DrawnBot& bot, const QStringList& alliedPool, const QStringList& axisPool);

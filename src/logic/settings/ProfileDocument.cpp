@@ -123,14 +123,12 @@ ProfileDocument::ProfileDocument(const QString& fileText)
     }
 }
 
-QString ProfileDocument::lookup(const QString& fileText, const QString& section, const QString& key,
-                                const QString& defaultValue)
+std::optional<QString> ProfileDocument::find(const QString& fileText, const QString& section, const QString& key)
 {
     const QStringView wantedSection = trimBlanks(section);
     const QStringView wantedKey = trimBlanks(key);
     enum { Before, Inside, After } position = Before;
-    QString found;
-    bool haveValue = false;
+    std::optional<QString> found;
     forEachLine(fileText, [&](QStringView rawLine) {
         // Only a section header, or inside the section a line that starts with the key, matters.
         if (!mayStartSection(rawLine) &&
@@ -146,12 +144,17 @@ QString ProfileDocument::lookup(const QString& fileText, const QString& section,
                 position = Inside;
         } else if (position == Inside && line.kind == ParsedLine::Key && sameName(line.name, wantedKey)) {
             found = unquoted(line.value);
-            haveValue = true;
             return false;
         }
         return true;
     });
-    return haveValue ? found : trimTrailingSpaces(defaultValue).left(MaximumValueLength);
+    return found;
+}
+
+QString ProfileDocument::lookup(const QString& fileText, const QString& section, const QString& key,
+                                const QString& defaultValue)
+{
+    return find(fileText, section, key).value_or(trimTrailingSpaces(defaultValue).left(MaximumValueLength));
 }
 
 qsizetype ProfileDocument::findSection(const QString& section) const

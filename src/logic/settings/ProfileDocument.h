@@ -4,6 +4,8 @@
 #include <QPair>
 #include <QString>
 
+#include <optional>
+
 // The text of a settings file in the classic profile format: "[section]" headers and
 // "key=value" lines, section and key names matched without regard to case.
 //
@@ -23,6 +25,8 @@ public:
 
     static QString lookup(const QString& fileText, const QString& section, const QString& key,
                           const QString& defaultValue);
+    // The stored value, or nothing when the section or the key is missing.
+    static std::optional<QString> find(const QString& fileText, const QString& section, const QString& key);
 
     void setValue(const QString& section, const QString& key, const QString& value);
     QString text() const;

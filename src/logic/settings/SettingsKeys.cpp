@@ -16,16 +16,24 @@ QString readSetting(const ApplicationKey& key, const SettingsSnapshot& settings)
                          QString::fromLatin1(key.defaultValue));
 }
 
+std::optional<QString> findSetting(const ApplicationKey& key, const QString& settingsPath)
+{
+    return SettingsSnapshot(settingsPath).find(QString::fromLatin1(SettingsFile::ReadSection),
+                                               QString::fromLatin1(key.readKey));
+}
+
 bool writeSetting(const ApplicationKey& key, const QString& value, const QString& settingsPath)
 {
     return writeProfileValue(QString::fromLatin1(key.writeSection), QString::fromLatin1(key.writeKey), value,
                              settingsPath);
 }
 
-QString readOption(const OptionKey& key, const SettingsSnapshot& settings)
+QString readOption(const OptionKey& key, const SettingsSnapshot& settings, OptionDefaults defaults)
 {
+    const char* defaultValue =
+        defaults == OptionDefaults::FirstRun && key.firstRunValue ? key.firstRunValue : key.defaultValue;
     return settings.read(QString::fromLatin1(SettingsFile::ReadSection), QString::fromLatin1(key.readKey),
-                         QString::fromLatin1(key.defaultValue));
+                         QString::fromLatin1(defaultValue));
 }
 
 namespace {

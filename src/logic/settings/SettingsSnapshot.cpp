@@ -14,3 +14,8 @@ QString SettingsSnapshot::read(const QString& section, const QString& key, const
 {
     return ProfileDocument::lookup(m_text, section, key, defaultValue);
 }
+
+std::optional<QString> SettingsSnapshot::find(const QString& section, const QString& key) const
+{
+    return ProfileDocument::find(m_text, section, key);
+}

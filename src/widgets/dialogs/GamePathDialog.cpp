@@ -99,7 +99,7 @@ void GamePathDialog::showEvent(QShowEvent* event)
 
 void GamePathDialog::showStoredSettings()
 {
-    m_pathEdit->setText(readSetting(ApplicationKeys::GameFolder, m_settingsFilePath));
+    m_pathEdit->setText(readSetting(ApplicationKeys::GameFolderToEdit, m_settingsFilePath));
     m_storedExecutable = readSetting(ApplicationKeys::Executable, m_settingsFilePath);
     if (m_storedExecutable == QLatin1String(HalfLifeStored))
         m_halfLifeOption->click();
@@ -130,9 +130,11 @@ void GamePathDialog::confirm()
     emit gameChanged();
 }
 
+// A path typed without its last separator is stored with one, as Browse gives it: names are
+// appended to the stored folder directly.
 void GamePathDialog::storePath()
 {
-    writeSetting(ApplicationKeys::GameFolder, m_pathEdit->text(), m_settingsFilePath);
+    writeSetting(ApplicationKeys::GameFolder, folderWithSeparator(m_pathEdit->text()), m_settingsFilePath);
 }
 
 void GamePathDialog::warnEmptyPath()

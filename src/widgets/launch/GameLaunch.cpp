@@ -2,8 +2,12 @@
 
 #include "logic/launch/LaunchCommand.h"
 #include "logic/launch/ProgramLauncher.h"
+#include "logic/launch/StartMap.h"
 #include "logic/settings/SettingsKeys.h"
 #include "widgets/kit/ClassicCheckBox.h"
+#include "widgets/kit/DataListBox.h"
+#include "widgets/kit/FileListBox.h"
+#include "widgets/kit/ListContents.h"
 #include "widgets/services/Messages.h"
 #include "widgets/services/Services.h"
 #include "widgets/window/MainControls.h"
@@ -39,7 +43,9 @@ LaunchSettings GameLaunch::launchSettings() const
 void GameLaunch::play()
 {
     RunValues& values = m_context.values;
-    values.startMap = readSetting(ApplicationKeys::StartMapAtLaunch, values.settingsFilePath);
+    const MainControls& c = m_context.controls;
+    values.startMap = startMapForLaunch(findSetting(ApplicationKeys::StartMapAtLaunch, values.settingsFilePath),
+                                        c.currentMapCycle->lines(), itemTexts(c.installedMaps));
 
     const LaunchCommand command = composeLaunch(launchSettings());
     if (!m_context.services.launcher.start(command.program, command.parameters, command.workingFolder)) {

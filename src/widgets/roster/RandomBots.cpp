@@ -34,8 +34,8 @@ void RandomBots::fillServer()
 void RandomBots::addDrawnBots(Amount amount)
 {
     MainControls& controls = m_context.controls;
-    const QStringList alliedPool = controls.alliedNamePool->lines();
-    const QStringList axisPool = controls.axisNamePool->lines();
+    const QStringList alliedPool = offeredNames(controls.alliedNamePool->lines());
+    const QStringList axisPool = offeredNames(controls.axisNamePool->lines());
     if (refuseWhenFull())
         return;
     const double limit = maxPlayers(controls);

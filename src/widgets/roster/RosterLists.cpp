@@ -15,6 +15,15 @@ void removeAt(QListWidget* list, int position)
 {
     std::unique_ptr<QListWidgetItem> removed(list->takeItem(position));
 }
+
+// A list moves its current line and selection onto a neighbour of a line taken out; a roster
+// change leaves no line chosen instead, so that the next button acts on nothing the user did not
+// choose.
+void chooseNoLine(QListWidget* list)
+{
+    list->setCurrentRow(-1);
+    list->clearSelection();
+}
 } // namespace
 
 void appendRosterEntries(MainControls& controls, const QList<RosterEntry>& entries)
@@ -39,8 +48,7 @@ void replaceRosterEntry(MainControls& controls, int position, const RosterEntry&
     controls.rosterDataLines->removeLine(position);
     controls.rosterList->insertItem(position, entry.displayLine);
     controls.rosterDataLines->insertLine(position, entry.dataLine);
-    controls.rosterList->setCurrentRow(-1);
-    controls.rosterList->clearSelection();
+    chooseNoLine(controls.rosterList);
 }
 
 void removeSelectedRosterEntries(MainControls& controls)
@@ -56,6 +64,8 @@ void removeSelectedRosterEntries(MainControls& controls)
         removeAt(controls.rosterList, position);
         controls.rosterDataLines->removeLine(position);
     }
+    if (!selected.isEmpty())
+        chooseNoLine(controls.rosterList);
 }
 
 void clearRoster(MainControls& controls)

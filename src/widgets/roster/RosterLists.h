@@ -15,7 +15,8 @@ void appendRosterEntries(MainControls& controls, const QList<RosterEntry>& entri
 // Puts the entry in place of the one at position and leaves no roster line selected.
 void replaceRosterEntry(MainControls& controls, int position, const RosterEntry& entry);
 
-// Removes every selected roster line, from the last to the first, with its data line.
+// Removes every selected roster line, from the last to the first, with its data line, and leaves
+// no roster line selected.
 void removeSelectedRosterEntries(MainControls& controls);
 
 // Empties the data list, then the display list.

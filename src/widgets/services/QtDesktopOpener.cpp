@@ -3,6 +3,8 @@
 #include "logic/files/FileSystemPath.h"
 
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -14,8 +16,14 @@ bool isAddress(const QString& target)
 
 void QtDesktopOpener::open(QWidget*, const QString& fileOrAddress, const QString& folder)
 {
-    if (isAddress(fileOrAddress))
-        QDesktopServices::openUrl(QUrl(fileOrAddress));
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(toFileSystemPath(folder + fileOrAddress)));
+    const bool address = isAddress(fileOrAddress);
+    const QString target = address ? fileOrAddress : toFileSystemPath(fileInFolder(folder, fileOrAddress));
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    // The free desktops open files and addresses through xdg-open, as Qt's own services do; asked
+    // directly, it behaves the same on every desktop and on none.
+    const QString desktopOpener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!desktopOpener.isEmpty() && QProcess::startDetached(desktopOpener, {target}))
+        return;
+#endif
+    QDesktopServices::openUrl(address ? QUrl(target) : QUrl::fromLocalFile(target));
 }

@@ -81,6 +81,10 @@ void MainWindow::buildWindow()
 void MainWindow::startUp()
 {
     m_values.settingsFilePath = m_values.programFolder + QLatin1String(SettingsFile::FileName);
+    // Taken before the notice, whose confirmation is the first thing a first run may write.
+    const OptionDefaults defaults = QFileInfo::exists(toFileSystemPath(m_values.settingsFilePath))
+                                        ? OptionDefaults::Usual
+                                        : OptionDefaults::FirstRun;
     showNoticeUntilConfirmed();
 
     m_controls.classList->setEnabled(false);
@@ -88,7 +92,7 @@ void MainWindow::startUp()
     loadPictures();
     // Nothing writes the settings from here to the path check: one reading serves every key.
     const SettingsSnapshot settings(m_values.settingsFilePath);
-    showStoredOptions(settings);
+    showStoredOptions(settings, defaults);
     m_values.startMap = readSetting(ApplicationKeys::StartMapAtStartup, settings);
 
     // The game folder is valid when its maps folder exists.
@@ -160,10 +164,10 @@ void MainWindow::showNoticeUntilConfirmed()
     notice.exec();
 }
 
-void MainWindow::showStoredOptions(const SettingsSnapshot& settings)
+void MainWindow::showStoredOptions(const SettingsSnapshot& settings, OptionDefaults defaults)
 {
     for (std::size_t key = 0; key < OptionKeys.size(); ++key)
-        showStoredOption(m_controls, key, settings);
+        showStoredOption(m_controls, key, settings, defaults);
     m_optionsLoaded = true;
 }
 

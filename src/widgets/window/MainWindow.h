@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logic/settings/SettingsKeys.h"
 #include "widgets/files/WidgetFiles.h"
 #include "widgets/window/MainControls.h"
 #include "widgets/window/RunValues.h"
@@ -46,7 +47,7 @@ private:
     void requestRestart();
 
     void showNoticeUntilConfirmed();
-    void showStoredOptions(const SettingsSnapshot& settings);
+    void showStoredOptions(const SettingsSnapshot& settings, OptionDefaults defaults);
     void fillChoiceLists();
     void loadPictures();
     void loadRunValues();

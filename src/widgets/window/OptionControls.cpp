@@ -90,10 +90,11 @@ QWidget* optionControl(const MainControls& controls, std::size_t key)
     return std::visit([&controls](auto member) -> QWidget* { return controls.*member; }, OptionControls[key].control);
 }
 
-void showStoredOption(MainControls& controls, std::size_t key, const SettingsSnapshot& settings)
+void showStoredOption(MainControls& controls, std::size_t key, const SettingsSnapshot& settings,
+                      OptionDefaults defaults)
 {
     const OptionKey& option = OptionKeys[key];
-    const QString stored = readOption(option, settings);
+    const QString stored = readOption(option, settings, defaults);
     std::visit(Overloaded{
                    [&](CheckBoxMember box) { (controls.*box)->setValue(storedCheckState(option, stored)); },
                    [&](TextBoxMember box) { (controls.*box)->setText(stored); },
