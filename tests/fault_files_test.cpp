@@ -22,6 +22,7 @@
 namespace {
 const QString Overwrite = QStringLiteral("This will Over-Write Bot.cfg Continue?");
 const QString WriteFailed = QStringLiteral("There has been a error!");
+const QString DiskFull = QStringLiteral("No space left on device");
 
 // What the user does in the fault's presence, in the window started on the fixture.
 using UserAction = std::function<void(LoaderFixture&)>;
@@ -76,6 +77,13 @@ void typeInto(QWidget* editor, const char* box, const QString& text)
     editor->findChild<QPlainTextEdit*>(QLatin1String(box))->setPlainText(text);
 }
 
+// The details of a file's error box: the file, by its full path under the fixture's folder, and
+// the reason.
+QString failedFile(const LoaderFixture& loader, const QString& underRoot, const QString& reason)
+{
+    return loader.root() + QLatin1Char('/') + underRoot + QLatin1Char('\n') + reason;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(UserAction)
@@ -114,16 +122,19 @@ void FaultFilesTest::readOnlySettingsFileIsLeftAlone()
 void FaultFilesTest::applyThatCannotWrite_data()
 {
     QTest::addColumn<UserAction>("breakIt");
+    QTest::addColumn<QString>("reason");
     QTest::newRow("read-only bot.cfg") << UserAction([](LoaderFixture& loader) {
         QVERIFY(QFile::setPermissions(loader.gamePath("dod/zuravare/bot.cfg"), QFileDevice::ReadOwner));
-    });
-    QTest::newRow("missing dod/zuravare folder") << UserAction(
-        [](LoaderFixture& loader) { QVERIFY(QDir(loader.gamePath("dod/zuravare")).removeRecursively()); });
+    }) << "Permission denied";
+    QTest::newRow("missing dod/zuravare folder")
+        << UserAction([](LoaderFixture& loader) { QVERIFY(QDir(loader.gamePath("dod/zuravare")).removeRecursively()); })
+        << "No such file or directory";
 }
 
 void FaultFilesTest::applyThatCannotWrite()
 {
     QFETCH(UserAction, breakIt);
+    QFETCH(QString, reason);
     LoaderFixture loader;
     startInstalled(loader, loader.gameFolder());
     QCOMPARE(loader.fakes.messages.texts(), QStringList());
@@ -137,6 +148,9 @@ void FaultFilesTest::applyThatCannotWrite()
         QCOMPARE(loader.fakes.messages.texts(), (QStringList{Overwrite, WriteFailed, WriteFailed}));
         QCOMPARE(shown[1].title, QStringLiteral("Error"));
         QCOMPARE(shown[2].title, QStringLiteral("Error"));
+        // The save of bot.cfg, then the clearing of it.
+        const QString botCfg = failedFile(loader, "game/dod/zuravare/bot.cfg", reason);
+        QCOMPARE(loader.fakes.messages.details(), (QStringList{QString(), botCfg, botCfg}));
         QVERIFY(loader.window()->isVisible());
         QVERIFY(loader.controls().configPreview->count() > 2);
         QCOMPARE(filesUnder(loader.root()), before);
@@ -180,27 +194,36 @@ void FaultFilesTest::fullDiskKeepsEveryOldFileWhole_data()
     QTest::addColumn<qsizetype>("freeBytes");
     QTest::addColumn<UserAction>("action");
     QTest::addColumn<QStringList>("messages");
+    // The file each error box names, under the fixture's folder.
+    QTest::addColumn<QStringList>("failedFiles");
     // Files that may change, with their new bytes; every other file must keep its bytes.
     QTest::addColumn<FileTree>("changed");
 
-    QTest::newRow("close step") << qsizetype(16) << UserAction(changeAndClose) << QStringList(2, WriteFailed)
+    const QStringList roster{"program/bots.txt", "program/botdata.txt"};
+    const QString botCfg = QStringLiteral("game/dod/zuravare/bot.cfg");
+    QTest::newRow("close step") << qsizetype(16) << UserAction(changeAndClose) << QStringList(2, WriteFailed) << roster
                                 << FileTree();
     QTest::newRow("apply config") << qsizetype(0) << UserAction(applyConfig)
-                                  << QStringList{Overwrite, WriteFailed, WriteFailed} << FileTree();
+                                  << QStringList{Overwrite, WriteFailed, WriteFailed}
+                                  << QStringList{QString(), botCfg, botCfg} << FileTree();
     QTest::newRow("apply config, room for the blank line only")
         << qsizetype(4) << UserAction(applyConfig) << QStringList{Overwrite, WriteFailed}
-        << FileTree{{"game/dod/zuravare/bot.cfg", "  \r\n"}};
+        << QStringList{QString(), botCfg} << FileTree{{botCfg, "  \r\n"}};
     QTest::newRow("map cycle editor") << qsizetype(8) << editAndSave<MapCycleEditor>([](MapCycleEditor& editor) {
         QTest::mouseClick(button(&editor, "Command8"), Qt::LeftButton); // Add All
-    }) << QStringList{WriteFailed} << FileTree();
+    }) << QStringList{WriteFailed} << QStringList{"game/dod/mapcycle.txt"}
+                                      << FileTree();
     QTest::newRow("MOTD editor") << qsizetype(8) << editAndSave<MotdEditor>([](MotdEditor& editor) {
         typeInto(&editor, "txtmotd", QStringLiteral("A much longer welcome than before"));
     }) << QStringList{WriteFailed}
-                                 << FileTree();
+                                 << QStringList{"game/dod/motd.txt"} << FileTree();
     QTest::newRow("bot names editor") << qsizetype(8) << editAndSave<BotNamesEditor>([](BotNamesEditor& editor) {
         typeInto(&editor, "txtallied", QStringLiteral("Able\nBaker\nCharlie\nDog"));
         typeInto(&editor, "txtaxis", QStringLiteral("Hans\nFritz\nKarl\nOtto"));
-    }) << QStringList(2, WriteFailed) << FileTree();
+    }) << QStringList(2, WriteFailed)
+                                      << QStringList{"game/dod/zuravare/allied_names.txt",
+                                                     "game/dod/zuravare/axis_names.txt"}
+                                      << FileTree();
 }
 
 void FaultFilesTest::fullDiskKeepsEveryOldFileWhole()
@@ -208,6 +231,7 @@ void FaultFilesTest::fullDiskKeepsEveryOldFileWhole()
     QFETCH(qsizetype, freeBytes);
     QFETCH(UserAction, action);
     QFETCH(QStringList, messages);
+    QFETCH(QStringList, failedFiles);
     QFETCH(FileTree, changed);
 
     LoaderFixture loader;
@@ -221,6 +245,10 @@ void FaultFilesTest::fullDiskKeepsEveryOldFileWhole()
     }
 
     QCOMPARE(loader.fakes.messages.texts(), messages);
+    QStringList details;
+    for (const QString& file : failedFiles)
+        details << (file.isEmpty() ? QString() : failedFile(loader, file, DiskFull));
+    QCOMPARE(loader.fakes.messages.details(), details);
     // Nothing half-written, and no temporary file left behind.
     QCOMPARE(filesUnder(loader.root()), expected);
 

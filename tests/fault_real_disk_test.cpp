@@ -36,6 +36,7 @@ void FaultRealDiskTest::realFullDiskKeepsTheOldFileWhole()
     QVERIFY(!files.saveLines(longer, path));
 
     QCOMPARE(fakes.messages.texts(), QStringList{WriteFailed});
+    QCOMPARE(fakes.messages.details(), QStringList{path + "\nNo space left on device"});
     QCOMPARE(readBytes(path), old);
     QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"botdata.txt"});
 

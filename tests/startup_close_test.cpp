@@ -24,6 +24,7 @@ namespace {
 using Settings = SettingsList;
 
 const QString FileNotFound = QStringLiteral("File Not Found");
+const QString NoSuchFile = QStringLiteral("\nNo such file or directory");
 
 // Closes any modal window that no test handler took within a few seconds, so that a dialog
 // the test did not expect fails the test instead of hanging it.
@@ -302,6 +303,7 @@ private slots:
     void missingRosterFiles();
     void emptyRosterFiles();
     void missingReadmeStillLoadsTheRest();
+    void missingReadmesAreNamedOneByOne();
     void badCheckBoxValuesTakeDefaults_data();
     void badCheckBoxValuesTakeDefaults();
     void missingOrBrokenPicturesStayEmpty();
@@ -752,6 +754,8 @@ void StartupCloseTest::missingRosterFiles()
 
     QCOMPARE(m_installation->fakes.messages.texts(), (QStringList{FileNotFound, FileNotFound}));
     QCOMPARE(m_installation->fakes.messages.shown().first().title, QStringLiteral("Error"));
+    QCOMPARE(m_installation->fakes.messages.details(),
+             (QStringList{m_installation->botsPath() + NoSuchFile, m_installation->botDataPath() + NoSuchFile}));
     QCOMPARE(window->controls().rosterList->count(), 0);
     QCOMPARE(window->controls().botCountLabel->text(), QStringLiteral("0"));
     QCOMPARE(window->controls().alliedCountLabel->text(), QStringLiteral("0"));
@@ -780,6 +784,30 @@ void StartupCloseTest::missingReadmeStillLoadsTheRest()
     QCOMPARE(c.botReadme->toPlainText(), QStringLiteral("ZuravAre readme"));
     QCOMPARE(c.alliedNamePool->count(), 3);
     QCOMPARE(c.axisNamePool->count(), 2);
+    QCOMPARE(c.botCountLabel->text(), QStringLiteral("2"));
+}
+
+// A game folder without either readme: two boxes alike but for the file each one names.
+void StartupCloseTest::missingReadmesAreNamedOneByOne()
+{
+    m_installation->writeAll();
+    const QString gameReadme = m_installation->gamePath(QStringLiteral("dod/readme.txt"));
+    const QString botReadme = m_installation->gamePath(QStringLiteral("dod/zuravare/zorvobotreadme.txt"));
+    QVERIFY(QFile::remove(gameReadme));
+    QVERIFY(QFile::remove(botReadme));
+    const auto window = loadedWindow();
+    const MainControls& c = window->controls();
+
+    QCOMPARE(m_installation->fakes.messages.texts(), (QStringList{FileNotFound, FileNotFound}));
+    for (const Message& message : m_installation->fakes.messages.shown()) {
+        QCOMPARE(message.title, QStringLiteral("Error"));
+        QCOMPARE(message.icon, MessageIcon::None);
+        QCOMPARE(message.buttons, MessageButtons::Ok);
+    }
+    QCOMPARE(m_installation->fakes.messages.details(), (QStringList{gameReadme + NoSuchFile, botReadme + NoSuchFile}));
+    QCOMPARE(c.gameReadme->toPlainText(), QString());
+    QCOMPARE(c.botReadme->toPlainText(), QString());
+    QCOMPARE(c.alliedNamePool->count(), 3);
     QCOMPARE(c.botCountLabel->text(), QStringLiteral("2"));
 }
 

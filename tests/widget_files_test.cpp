@@ -1,4 +1,5 @@
 #include "support/FakeServices.h"
+#include "support/FaultInjection.h"
 #include "support/FileBytes.h"
 #include "widgets/files/WidgetFiles.h"
 #include "widgets/kit/DataListBox.h"
@@ -29,7 +30,11 @@ QString everyPlainByte()
     }
     return QString::fromLatin1(bytes);
 }
+
+enum class WriteFault { ReadOnlyFile, MissingFolder, FullDisk };
 } // namespace
+
+Q_DECLARE_METATYPE(WriteFault)
 
 class WidgetFilesTest : public QObject {
     Q_OBJECT
@@ -38,6 +43,8 @@ private slots:
     void init();
     void listRoundTripAppends();
     void loadingMissingFileReportsOnceAndKeepsControl();
+    void failedReadNamesTheFileByItsFullPath_data();
+    void failedReadNamesTheFileByItsFullPath();
     void listOfLinesTakesTheFileInOneStep();
     void comboLoadKeepsEditText();
     void everyByteRoundTripsThroughLists();
@@ -102,7 +109,32 @@ void WidgetFilesTest::loadingMissingFileReportsOnceAndKeepsControl()
         QCOMPARE(message.title, QStringLiteral("Error"));
         QCOMPARE(message.icon, MessageIcon::None);
         QCOMPARE(message.buttons, MessageButtons::Ok);
+        QCOMPARE(message.details, path("missing.txt") + "\nNo such file or directory");
     }
+}
+
+void WidgetFilesTest::failedReadNamesTheFileByItsFullPath_data()
+{
+    QTest::addColumn<QString>("composedPath");
+    QTest::addColumn<QString>("shownPath");
+    QTest::newRow("composed with backslashes, one doubled")
+        << path("no game") + "\\dod\\\\zuravare\\zorvobotreadme.txt" << path("no game/dod/zuravare/zorvobotreadme.txt");
+    QTest::newRow("relative to the working folder") << "dod\\readme.txt" << path("dod/readme.txt");
+}
+
+// The message names the file as the system finds it: absolute, with single separators of the
+// system's own kind, whatever the composed path looked like.
+void WidgetFilesTest::failedReadNamesTheFileByItsFullPath()
+{
+    QFETCH(QString, composedPath);
+    QFETCH(QString, shownPath);
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    const auto backToWorkingFolder = qScopeGuard([&workingFolder] { QDir::setCurrent(workingFolder); });
+
+    QVERIFY(!m_files->loadFields(composedPath));
+    QCOMPARE(m_fakes.messages.texts(), QStringList{"File Not Found"});
+    QCOMPARE(m_fakes.messages.details(), QStringList{shownPath + "\nNo such file or directory"});
 }
 
 // The hidden lists of the main window hold thousands of lines: a load is one reset of their
@@ -130,6 +162,7 @@ void WidgetFilesTest::listOfLinesTakesTheFileInOneStep()
     QCOMPARE(resets.size(), 1);
     QCOMPARE(m_fakes.messages.texts(), QStringList{"File Not Found"});
     QCOMPARE(m_fakes.messages.shown().first().title, QStringLiteral("Error"));
+    QCOMPARE(m_fakes.messages.details(), QStringList{path("missing.txt") + "\nNo such file or directory"});
 }
 
 void WidgetFilesTest::comboLoadKeepsEditText()
@@ -206,24 +239,36 @@ void WidgetFilesTest::emptyTextBoxSavesAnEmptyFile()
 void WidgetFilesTest::failedWritesReportAndKeepTheFile_data()
 {
     QTest::addColumn<QString>("procedure");
-    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<WriteFault>("fault");
+    QTest::addColumn<QString>("reason");
     for (const char* procedure : {"SaveListBox", "BlankFile", "SaveTextBox"}) {
-        QTest::addRow("%s read-only file", procedure) << procedure << true;
-        QTest::addRow("%s missing folder", procedure) << procedure << false;
+        QTest::addRow("%s read-only file", procedure) << procedure << WriteFault::ReadOnlyFile << "Permission denied";
+        QTest::addRow("%s missing folder", procedure)
+            << procedure << WriteFault::MissingFolder << "No such file or directory";
+        QTest::addRow("%s full disk", procedure) << procedure << WriteFault::FullDisk << "No space left on device";
     }
 }
 
 void WidgetFilesTest::failedWritesReportAndKeepTheFile()
 {
     QFETCH(QString, procedure);
-    QFETCH(bool, readOnly);
+    QFETCH(WriteFault, fault);
+    QFETCH(QString, reason);
     const QByteArray before = "precious\r\n";
-    QString target = path("missing-folder") + "\\file.txt";
-    if (readOnly) {
-        target = path(procedure + ".txt");
+    QString target = path(QLatin1String(QTest::currentDataTag()) + ".txt");
+    QString shownPath = target;
+    if (fault == WriteFault::MissingFolder) {
+        target = path("missing-folder") + "\\file.txt";
+        shownPath = path("missing-folder/file.txt");
+    } else {
         writeBytes(target, before);
-        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
     }
+    if (fault == WriteFault::ReadOnlyFile)
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
+    // Room for two bytes: less than any of the procedures writes.
+    std::optional<FullDisk> disk;
+    if (fault == WriteFault::FullDisk)
+        disk.emplace(2);
 
     QListWidget list;
     list.addItem("new");
@@ -236,15 +281,19 @@ void WidgetFilesTest::failedWritesReportAndKeepTheFile()
         written = m_files->blankFile(target);
     else
         written = m_files->saveTextBox(&box, target);
+    disk.reset();
 
     QVERIFY(!written);
     QCOMPARE(m_fakes.messages.texts(), QStringList{"There has been a error!"});
-    QCOMPARE(m_fakes.messages.shown().first().title, QStringLiteral("Error"));
-    QCOMPARE(m_fakes.messages.shown().first().icon, MessageIcon::None);
-    if (readOnly)
-        QCOMPARE(readBytes(target), before);
-    else
+    const Message& shown = m_fakes.messages.shown().first();
+    QCOMPARE(shown.title, QStringLiteral("Error"));
+    QCOMPARE(shown.icon, MessageIcon::None);
+    QCOMPARE(shown.buttons, MessageButtons::Ok);
+    QCOMPARE(shown.details, shownPath + "\n" + reason);
+    if (fault == WriteFault::MissingFolder)
         QVERIFY(!QDir(path("missing-folder")).exists());
+    else
+        QCOMPARE(readBytes(target), before);
 }
 
 QTEST_MAIN(WidgetFilesTest)

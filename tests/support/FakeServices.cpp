@@ -8,12 +8,12 @@ MessageAnswer FakeMessageService::show(QWidget*, const Message& message)
     return m_answers.isEmpty() ? MessageAnswer::No : m_answers.dequeue();
 }
 
-QStringList FakeMessageService::texts() const
+QStringList FakeMessageService::each(QString Message::*field) const
 {
-    QStringList texts;
+    QStringList values;
     for (const Message& message : m_shown)
-        texts.append(message.text);
-    return texts;
+        values.append(message.*field);
+    return values;
 }
 
 std::optional<QString> FakeFolderBrowser::browseForFolder(QWidget*, const QString& title)

@@ -22,10 +22,14 @@ public:
 
     void answerNext(MessageAnswer answer) { m_answers.enqueue(answer); }
     const QList<Message>& shown() const { return m_shown; }
-    QStringList texts() const;
+    // The texts of the boxes shown, in order, and their details.
+    QStringList texts() const { return each(&Message::text); }
+    QStringList details() const { return each(&Message::details); }
     void clear() { m_shown.clear(); }
 
 private:
+    QStringList each(QString Message::*field) const;
+
     QList<Message> m_shown;
     QQueue<MessageAnswer> m_answers;
 };

@@ -2,48 +2,88 @@
 
 #include "logic/files/FileSystemPath.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
-
-std::optional<QByteArray> readFileBytes(const QString& composedPath)
-{
-    QFile file(toFileSystemPath(composedPath));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
+#include <cerrno>
+#include <cstring>
 
 namespace {
 std::optional<qsizetype> writableBytesForTesting;
 
-bool isMarkedReadOnly(const QFileInfo& info)
+FileFailure failureOf(const QString& path, const QString& reason)
+{
+    return {QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason};
+}
+
+FileFailure failureOf(const QFileDevice& file)
+{
+    return failureOf(file.fileName(), file.errorString());
+}
+
+// The system's own words for an error number, as it reports a failed call.
+QString systemReason(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+// A file that exists and is marked read-only, or that this user may not write.
+bool refusesWrites(const QFileInfo& info)
 {
     constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return info.exists() && !(info.permissions() & anyWrite);
+    return info.exists() && (!(info.permissions() & anyWrite) || !info.isWritable());
+}
+
+// Writes every byte, each write taking what room there is, until the disk takes no more;
+// returns the system's reason when it does not take them all. A disk that is full part-way
+// takes a short write without a word: only the next write fails, and says why.
+std::optional<QString> writeAll(QSaveFile& file, const QByteArray& bytes)
+{
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        qsizetype room = bytes.size() - written;
+        if (writableBytesForTesting) {
+            room = std::min(room, *writableBytesForTesting - written);
+            if (room <= 0)
+                return systemReason(ENOSPC);
+        }
+        const qint64 count = file.write(bytes.constData() + written, room);
+        if (count <= 0)
+            return file.errorString();
+        written += count;
+    }
+    return std::nullopt;
 }
 } // namespace
 
-bool writeFileAtomically(const QString& composedPath, const QByteArray& bytes)
+FileRead readFileBytes(const QString& composedPath)
 {
-    const QString path = toFileSystemPath(composedPath);
-    if (isMarkedReadOnly(QFileInfo(path)))
-        return false;
-    QSaveFile file(path);
+    QFile file(toFileSystemPath(composedPath));
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {QByteArray(), failureOf(file)};
+    return {bytes, std::nullopt};
+}
+
+std::optional<FileFailure> writeFileAtomically(const QString& composedPath, const QByteArray& bytes)
+{
+    QSaveFile file(toFileSystemPath(composedPath));
+    if (refusesWrites(QFileInfo(file.fileName())))
+        return failureOf(file.fileName(), systemReason(EACCES));
     if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const qsizetype writable =
-        writableBytesForTesting ? std::min(*writableBytesForTesting, bytes.size()) : bytes.size();
-    if (file.write(bytes.constData(), writable) != bytes.size()) {
+        return failureOf(file);
+    if (const std::optional<QString> reason = writeAll(file, bytes)) {
         file.cancelWriting();
-        return false;
+        return failureOf(file.fileName(), *reason);
     }
-    return file.commit();
+    if (!file.commit())
+        return failureOf(file);
+    return std::nullopt;
 }
 
 void limitWritableBytesForTesting(std::optional<qsizetype> bytes)

@@ -8,13 +8,28 @@
 // Whole-file reads and writes of the 8-bit text files the program uses. Paths are composed
 // paths (see FileSystemPath.h).
 
-// The file's bytes, or nothing when it cannot be opened or read.
-std::optional<QByteArray> readFileBytes(const QString& composedPath);
+// Why a file could not be read or written: the file's full path as the system writes it
+// (absolute, with its own separators) and the system's reason, such as "No such file or
+// directory".
+struct FileFailure {
+    QString path;
+    QString reason;
+};
+
+// A whole-file read: the file's bytes, or, when it cannot be opened or read, no bytes and the
+// failure.
+struct FileRead {
+    QByteArray bytes;
+    std::optional<FileFailure> failure;
+};
+
+FileRead readFileBytes(const QString& composedPath);
 
 // Replaces the file with the bytes through a temporary file, so that a crash or a full disk
 // never leaves half a file: on failure the old file stays as it was. A file marked read-only
-// is refused, as the desktop refuses it, even for a user who could override the mark.
-bool writeFileAtomically(const QString& composedPath, const QByteArray& bytes);
+// is refused, as the desktop refuses it, even for a user who could override the mark. Returns
+// nothing when the file was written, else the failure.
+[[nodiscard]] std::optional<FileFailure> writeFileAtomically(const QString& composedPath, const QByteArray& bytes);
 
 // Test seam for a full disk: while a limit is set, each write stores at most that many bytes
 // and fails when the file needs more, as a write to a full disk fails part-way. Only tests set

@@ -18,5 +18,5 @@ bool writeProfileValues(const QString& section, const ProfileWrites& writes, con
     ProfileDocument document(SettingsSnapshot(path).text());
     for (const auto& [key, value] : writes)
         document.setValue(section, key, value);
-    return writeFileAtomically(path, fileBytesFromText(document.text()));
+    return !writeFileAtomically(path, fileBytesFromText(document.text())).has_value();
 }

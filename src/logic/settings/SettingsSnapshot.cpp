@@ -5,9 +5,9 @@
 
 SettingsSnapshot::SettingsSnapshot(const QString& path)
 {
-    const std::optional<QByteArray> bytes = readFileBytes(path);
-    if (bytes)
-        m_text = textFromFileBytes(*bytes);
+    const FileRead file = readFileBytes(path);
+    if (!file.failure)
+        m_text = textFromFileBytes(file.bytes);
 }
 
 QString SettingsSnapshot::read(const QString& section, const QString& key, const QString& defaultValue) const

@@ -14,6 +14,13 @@ namespace {
 const QString ErrorTitle = QStringLiteral("Error");
 const QString FileNotFound = QStringLiteral("File Not Found");
 const QString WriteFailed = QStringLiteral("There has been a error!");
+
+// The error box for a file: the message, and under it the file's path on one line and the
+// system's reason on the next.
+Message fileFailureMessage(const QString& text, const FileFailure& failure)
+{
+    return {text, ErrorTitle, MessageIcon::None, MessageButtons::Ok, failure.path + QLatin1Char('\n') + failure.reason};
+}
 } // namespace
 
 WidgetFiles::WidgetFiles(MessageService& messages, QWidget* messageParent)
@@ -23,20 +30,20 @@ WidgetFiles::WidgetFiles(MessageService& messages, QWidget* messageParent)
 
 bool WidgetFiles::writeText(const QString& path, const QString& text)
 {
-    if (writeFileAtomically(path, fileBytesFromText(text)))
-        return true;
-    m_messages.show(m_messageParent, {WriteFailed, ErrorTitle, MessageIcon::None, MessageButtons::Ok});
-    return false;
+    const std::optional<FileFailure> failure = writeFileAtomically(path, fileBytesFromText(text));
+    if (failure)
+        m_messages.show(m_messageParent, fileFailureMessage(WriteFailed, *failure));
+    return !failure;
 }
 
 std::optional<QString> WidgetFiles::readText(const QString& path)
 {
-    const std::optional<QByteArray> bytes = readFileBytes(path);
-    if (!bytes) {
-        m_messages.show(m_messageParent, {FileNotFound, ErrorTitle, MessageIcon::None, MessageButtons::Ok});
+    const FileRead file = readFileBytes(path);
+    if (file.failure) {
+        m_messages.show(m_messageParent, fileFailureMessage(FileNotFound, *file.failure));
         return std::nullopt;
     }
-    return textFromFileBytes(*bytes);
+    return textFromFileBytes(file.bytes);
 }
 
 bool WidgetFiles::saveLines(const QStringList& lines, const QString& path, FieldQuoting quoting)

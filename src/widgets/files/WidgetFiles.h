@@ -18,8 +18,9 @@ class QWidget;
 // Moves the list and text files into and out of the controls that show them, and plain lists to
 // and from files. Each call opens its one file, does its work and is done with it. Failures are
 // shown to the user ("File Not Found" on reading, "There has been a error!" on writing, titled
-// "Error") and the call ends; the result says whether it succeeded. A failed write leaves the
-// file as it was. Paths are composed paths (see FileSystemPath.h).
+// "Error", with the file's full path and the system's reason under the message) and the call
+// ends; the result says whether it succeeded. A failed write leaves the file as it was. Paths
+// are composed paths (see FileSystemPath.h).
 class WidgetFiles {
 public:
     WidgetFiles(MessageService& messages, QWidget* messageParent);

@@ -13,6 +13,8 @@ struct Message {
     QString title;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    // Shown under the text when not empty: for a file that failed, which file and why.
+    QString details;
 };
 
 // Shows a modal message box and waits for the user's answer.

@@ -8,6 +8,7 @@ MessageAnswer QtMessageService::show(QWidget* parent, const Message& message)
                     message.title, message.text,
                     message.buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     parent);
+    box.setInformativeText(message.details);
     const int answer = box.exec();
     if (message.buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
