@@ -3,6 +3,7 @@
 #include "widgets/services/QtMessageService.h"
 
 #include <QMessageBox>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 namespace {
@@ -27,6 +28,7 @@ void MessageBoxTest::detailsShowUnderTheText_data()
 {
     QTest::addColumn<QString>("details");
     QTest::newRow("a file that failed") << "/home/player/game/dod/readme.txt\nNo such file or directory";
+    QTest::newRow("a path that looks like markup") << "/home/<b>player</b>/readme.txt\nPermission denied";
     QTest::newRow("no details") << "";
 }
 
@@ -48,7 +50,11 @@ void MessageBoxTest::detailsShowUnderTheText()
     QVERIFY(*handled);
     QCOMPARE(answer, MessageAnswer::Ok);
     QCOMPARE(shown.text, QStringLiteral("File Not Found"));
-    QCOMPARE(shown.informativeText, details);
+    // What the box shows, read as it draws it: markup in a path is shown as typed.
+    const QString shownDetails = Qt::mightBeRichText(shown.informativeText)
+                                     ? QTextDocumentFragment::fromHtml(shown.informativeText).toPlainText()
+                                     : shown.informativeText;
+    QCOMPARE(shownDetails, details);
     QCOMPARE(shown.title, QStringLiteral("Error"));
     QCOMPARE(shown.icon, QMessageBox::NoIcon);
     QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

@@ -1,6 +1,7 @@
 #include "widgets/services/QtMessageService.h"
 
 #include <QMessageBox>
+#include <QTextDocument>
 
 MessageAnswer QtMessageService::show(QWidget* parent, const Message& message)
 {
@@ -8,7 +9,10 @@ MessageAnswer QtMessageService::show(QWidget* parent, const Message& message)
                     message.title, message.text,
                     message.buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     parent);
-    box.setInformativeText(message.details);
+    // The box takes an informative text that looks like markup for rich text; a file's path is
+    // plain text, whatever it holds.
+    box.setInformativeText(Qt::mightBeRichText(message.details) ? Qt::convertFromPlainText(message.details)
+                                                                : message.details);
     const int answer = box.exec();
     if (message.buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
