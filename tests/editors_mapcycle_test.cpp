@@ -1,9 +1,80 @@
 #include "editors_fixture.h"
 #include "widgets/editors/MapCycleEditor.h"
+#include "widgets/editors/MapMarkDelegate.h"
 #include "widgets/kit/ListContents.h"
 
 #include <QDir>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QtTest>
+
+namespace {
+const QString StartMapTip = QStringLiteral("Start map: the game starts on it; it is not written to mapcycle.txt");
+const QString NoWaypointTip = QStringLiteral("No waypoint file: bots will wander on this map");
+const QString BothTips = StartMapTip + QLatin1Char('\n') + NoWaypointTip;
+
+// What the view draws a row with: its item delegate's style for the row over the list's own font
+// and colours, as the view starts it.
+QStyleOptionViewItem drawnStyle(QListWidget* list, int row)
+{
+    QStyleOptionViewItem option;
+    option.font = list->font();
+    option.fontMetrics = list->fontMetrics();
+    option.palette = list->palette();
+    auto* delegate = qobject_cast<MapMarkDelegate*>(list->itemDelegate());
+    if (!delegate)
+        qFatal("%s draws no map marks", qPrintable(list->objectName()));
+    delegate->initStyleOption(&option, list->model()->index(row, 0));
+    return option;
+}
+
+// Each row as drawn: its text ("<empty>" for none), then "bold" and "grey" where it shows them. Grey
+// is the colour of disabled text.
+QStringList drawnRows(QListWidget* list)
+{
+    const QColor grey = list->palette().color(QPalette::Disabled, QPalette::Text);
+    QStringList rows;
+    for (int row = 0; row < list->count(); ++row) {
+        const QStyleOptionViewItem option = drawnStyle(list, row);
+        QStringList look{option.text.isEmpty() ? QStringLiteral("<empty>") : option.text};
+        if (option.font.bold())
+            look.append(QStringLiteral("bold"));
+        if (option.palette.color(QPalette::Text) == grey)
+            look.append(QStringLiteral("grey"));
+        rows.append(look.join(QLatin1Char(' ')));
+    }
+    return rows;
+}
+
+// The tooltip each row shows when the mouse rests on it, "" where none is shown.
+QStringList shownToolTips(QListWidget* list)
+{
+    QStringList toolTips;
+    for (int row = 0; row < list->count(); ++row) {
+        list->scrollToItem(list->item(row));
+        const QPoint place = list->visualItemRect(list->item(row)).center();
+        QHelpEvent event(QEvent::ToolTip, place, list->viewport()->mapToGlobal(place));
+        QApplication::sendEvent(list->viewport(), &event);
+        toolTips.append(event.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString());
+    }
+    return toolTips;
+}
+
+// A game folder with waypoint files for two of its three maps, in letters of other case than the
+// maps', and a cycle that starts on the map without one.
+void writeMarkedGame(EditorFixture& fixture)
+{
+    fixture.storeGameFolder();
+    fixture.values.startMap = QStringLiteral("caen");
+    fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "anzio\r\nflash\r\nkalt\r\n");
+    for (const char* name : {"anzio.beta.bsp", "caen.bsp", "Flash.bsp"})
+        fixture.writeGameFile(QStringLiteral("dod/maps/") + QLatin1String(name), "x");
+    for (const char* name : {"Anzio.wpt", "FLASH.WPT"})
+        fixture.writeGameFile(QStringLiteral("dod/zuravare/waypoints/") + QLatin1String(name), "x");
+    if (!fixture.installedMaps.setPath(fixture.gameFolder() + QStringLiteral("dod\\maps\\")))
+        qFatal("the maps folder was not listed");
+}
+} // namespace
 
 class MapCycleEditorTest : public QObject {
     Q_OBJECT
@@ -23,6 +94,11 @@ private slots:
     void emptyCycleSavesEmptyStartMapAndFile();
     void noStoredStartMapOpensAndSavesEmpty();
     void unwritableCycleFileKeepsTheDialogOpen();
+    void marksAreBoldAndTheGreyOfDisabledText();
+    void installedMapsShowWhichHaveNoWaypointFile();
+    void cycleMarksFollowEveryChange_data();
+    void cycleMarksFollowEveryChange();
+    void emptyStartMapIsMarkedAsTheStartMap();
 };
 
 void MapCycleEditorTest::opensWithStartMapThenCycleFile()
@@ -301,6 +377,120 @@ void MapCycleEditorTest::unwritableCycleFileKeepsTheDialogOpen()
     QCOMPARE(fixture.stored(QStringLiteral("FirstMap")), QStringLiteral("anzio"));
     QCOMPARE(fixture.values.startMap, QStringLiteral("old"));
     QCOMPARE(fixture.currentMapCycle.lines(), QStringList{"was"});
+}
+
+void MapCycleEditorTest::marksAreBoldAndTheGreyOfDisabledText()
+{
+    EditorFixture fixture;
+    writeMarkedGame(fixture);
+    auto editor = openEditor<MapCycleEditor>(fixture);
+    QListWidget* cycle = control<QListWidget>(editor.get(), "lstmaps");
+    const QPalette colours = cycle->palette();
+    QVERIFY(colours.color(QPalette::Disabled, QPalette::Text) != colours.color(QPalette::Text));
+
+    const QStyleOptionViewItem startMap = drawnStyle(cycle, 0);
+    const QStyleOptionViewItem plain = drawnStyle(cycle, 1);
+
+    QVERIFY(startMap.font.bold());
+    QCOMPARE(startMap.fontMetrics.horizontalAdvance(QStringLiteral("caen")),
+             QFontMetrics(startMap.font).horizontalAdvance(QStringLiteral("caen")));
+    QCOMPARE(startMap.palette.color(QPalette::Text), colours.color(QPalette::Disabled, QPalette::Text));
+    QCOMPARE(startMap.palette.color(QPalette::HighlightedText), colours.color(QPalette::HighlightedText));
+    QCOMPARE(startMap.text, QStringLiteral("caen"));
+    QVERIFY(!plain.font.bold());
+    QCOMPARE(plain.palette.color(QPalette::Text), colours.color(QPalette::Text));
+    QCOMPARE(plain.text, QStringLiteral("anzio"));
+}
+
+void MapCycleEditorTest::installedMapsShowWhichHaveNoWaypointFile()
+{
+    EditorFixture fixture;
+    writeMarkedGame(fixture);
+    auto editor = openEditor<MapCycleEditor>(fixture);
+    QListWidget* maps = control<QListWidget>(editor.get(), "FileMaps");
+
+    QCOMPARE(drawnRows(maps), (QStringList{"anzio.beta.bsp", "caen.bsp grey", "Flash.bsp"}));
+    QCOMPARE(shownToolTips(maps), (QStringList{"", NoWaypointTip, ""}));
+}
+
+void MapCycleEditorTest::cycleMarksFollowEveryChange_data()
+{
+    // The buttons clicked, by name, or "double-click"; the row selected before, of "FileMaps" for
+    // Add ("Command2") and double-click, of "lstmaps" for the others, -1 for none.
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("drawn");
+    QTest::addColumn<QStringList>("toolTips");
+
+    const QStringList opened{"caen bold grey", "anzio", "flash", "kalt grey"};
+    const QStringList openedTips{BothTips, "", "", NoWaypointTip};
+    QTest::newRow("opening") << "" << -1 << opened << openedTips;
+    QTest::newRow("Add a map without waypoints")
+        << "Command2" << 1 << opened + QStringList{"caen grey"} << openedTips + QStringList{NoWaypointTip};
+    QTest::newRow("Add with no map selected adds no map")
+        << "Command2" << -1 << opened + QStringList{"<empty>"} << openedTips + QStringList{""};
+    QTest::newRow("double-click a map with waypoints")
+        << "double-click" << 2 << opened + QStringList{"Flash"} << openedTips + QStringList{""};
+    QTest::newRow("Add All") << "Command8" << -1 << opened + QStringList{"anzio", "caen grey", "Flash"}
+                             << openedTips + QStringList{"", NoWaypointTip, ""};
+    QTest::newRow("Remove entry 0: the next is the start map")
+        << "Command3" << 0 << QStringList{"anzio bold", "flash", "kalt grey"}
+        << QStringList{StartMapTip, "", NoWaypointTip};
+    QTest::newRow("Remove a later entry") << "Command3" << 2 << QStringList{"caen bold grey", "anzio", "kalt grey"}
+                                          << QStringList{BothTips, "", NoWaypointTip};
+    QTest::newRow("Move Up to entry 0") << "Command5" << 1
+                                        << QStringList{"anzio bold", "caen grey", "flash", "kalt grey"}
+                                        << QStringList{StartMapTip, NoWaypointTip, "", NoWaypointTip};
+    QTest::newRow("Move Down from entry 0")
+        << "Command6" << 0 << QStringList{"anzio bold", "caen grey", "flash", "kalt grey"}
+        << QStringList{StartMapTip, NoWaypointTip, "", NoWaypointTip};
+    QTest::newRow("Clear, then Add All") << "Command4 Command8" << -1 << QStringList{"anzio bold", "caen grey", "Flash"}
+                                         << QStringList{StartMapTip, NoWaypointTip, ""};
+    QTest::newRow("Randomize reversing the cycle")
+        << "Command7" << -1 << QStringList{"kalt bold grey", "flash", "anzio", "caen grey"}
+        << QStringList{BothTips, "", "", NoWaypointTip};
+}
+
+void MapCycleEditorTest::cycleMarksFollowEveryChange()
+{
+    QFETCH(QString, action);
+    QFETCH(int, row);
+    QFETCH(QStringList, drawn);
+    QFETCH(QStringList, toolTips);
+
+    EditorFixture fixture;
+    writeMarkedGame(fixture);
+    fixture.fakes.random.setNumbers({0.0f}); // position 0 reverses the cycle
+    auto editor = openEditor<MapCycleEditor>(fixture);
+    QListWidget* maps = control<QListWidget>(editor.get(), "FileMaps");
+    QListWidget* cycle = control<QListWidget>(editor.get(), "lstmaps");
+    const bool picksAMap = action == QLatin1String("Command2") || action == QLatin1String("double-click");
+    if (row >= 0)
+        (picksAMap ? maps : cycle)->setCurrentRow(row);
+
+    if (action == QLatin1String("double-click")) {
+        const QRect place = maps->visualItemRect(maps->item(row));
+        QTest::mouseClick(maps->viewport(), Qt::LeftButton, {}, place.center());
+        QTest::mouseDClick(maps->viewport(), Qt::LeftButton, {}, place.center());
+    } else {
+        for (const QString& button : action.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            clickButton(editor.get(), qPrintable(button));
+    }
+
+    QCOMPARE(drawnRows(cycle), drawn);
+    QCOMPARE(shownToolTips(cycle), toolTips);
+}
+
+void MapCycleEditorTest::emptyStartMapIsMarkedAsTheStartMap()
+{
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), "anzio\r\n");
+    auto editor = openEditor<MapCycleEditor>(fixture);
+    QListWidget* cycle = control<QListWidget>(editor.get(), "lstmaps");
+
+    QCOMPARE(drawnRows(cycle), (QStringList{"<empty> bold", "anzio grey"}));
+    QCOMPARE(shownToolTips(cycle), (QStringList{StartMapTip, NoWaypointTip}));
 }
 
 QTEST_MAIN(MapCycleEditorTest)

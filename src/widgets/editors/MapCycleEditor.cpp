@@ -1,9 +1,11 @@
 #include "widgets/editors/MapCycleEditor.h"
 
 #include "logic/mapcycle/MapCycleShuffle.h"
+#include "logic/mapcycle/MapMarks.h"
 #include "logic/mapcycle/MapName.h"
 #include "logic/random/RandomSource.h"
 #include "logic/settings/SettingsKeys.h"
+#include "widgets/editors/MapMarkDelegate.h"
 #include "widgets/kit/FileListBox.h"
 #include "widgets/kit/ListContents.h"
 #include "widgets/kit/WidgetFactory.h"
@@ -31,6 +33,11 @@ MapCycleEditor::MapCycleEditor(const MapCycleFolders& folders, const QString& st
     m_cycle->addItem(startMap);
     const QString gameDataFolder = folders.gameFolder + QStringLiteral("dod\\");
     m_waypoints->setPath(gameDataFolder + QStringLiteral("zuravare\\waypoints\\"));
+    // The waypoint files stay as listed while the editor is open; the marks of both lists of maps
+    // are drawn from them.
+    const WaypointFiles waypoints(itemTexts(m_waypoints));
+    m_installedMaps->setItemDelegate(new MapMarkDelegate(MapMarkDelegate::Rows::MapFiles, waypoints, m_installedMaps));
+    m_cycle->setItemDelegate(new MapMarkDelegate(MapMarkDelegate::Rows::CycleEntries, waypoints, m_cycle));
     m_cycleFile = gameDataFolder + QStringLiteral("mapcycle.txt");
     m_files.loadList(m_cycle, m_cycleFile);
 }

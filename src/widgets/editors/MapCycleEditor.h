@@ -16,7 +16,9 @@ struct MapCycleFolders {
 
 // "Map Cycle Editor": edits the order of maps the server plays. Entry 0 of the cycle is the start
 // map, kept in the settings file; the entries after it are the lines of the game's map cycle
-// file. Lists the installed maps to add from and, for information, the installed waypoints.
+// file. Lists the installed maps to add from and, for information, the installed waypoints. The
+// start map is drawn in bold, and a map with no waypoint file in grey, each with a tooltip that
+// says why.
 class MapCycleEditor final : public FileEditorDialog {
     Q_OBJECT
 public:
