@@ -13,9 +13,10 @@ QString shellQuoted(QString text)
 // The marks the script puts in front of each recorded line.
 const QLatin1String FolderMark("folder=");
 const QLatin1String ArgumentMark("argument=");
-} // namespace
 
-bool writeStandInProgram(const QString& programPath, const QString& logPath)
+// Writes an executable shell script at programPath that records its working folder and its
+// arguments in logPath, then runs the given shell text.
+bool writeRecordingScript(const QString& programPath, const QString& logPath, const QString& afterRecording)
 {
     const QString script = QString::fromLatin1(R"script(#!/bin/sh
 {
@@ -24,13 +25,25 @@ bool writeStandInProgram(const QString& programPath, const QString& logPath)
     printf 'argument=%s\n' "$argument"
   done
 } > %1.part && mv %1.part %1
+%2
 )script")
-                               .arg(shellQuoted(logPath));
+                               .arg(shellQuoted(logPath), afterRecording);
     QFile file(programPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(script.toUtf8()) < 0)
         return false;
     file.close();
     return file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+}
+} // namespace
+
+bool writeStandInProgram(const QString& programPath, const QString& logPath)
+{
+    return writeRecordingScript(programPath, logPath, QString());
+}
+
+bool writeStandInTerminal(const QString& programPath, const QString& logPath)
+{
+    return writeRecordingScript(programPath, logPath, QStringLiteral("shift\nexec \"$@\""));
 }
 
 std::optional<RecordedRun> readRecordedRun(const QString& logPath)

@@ -16,5 +16,10 @@ struct RecordedRun {
 // record appears whole, so a reader never sees half of it. Returns whether the script was made.
 bool writeStandInProgram(const QString& programPath, const QString& logPath);
 
+// Writes a stand-in for a terminal that runs a program in its own window: it records its run in
+// logPath as writeStandInProgram's script does, then drops its first argument (the terminal's
+// "-e" or "--") and runs the rest as a program with its arguments.
+bool writeStandInTerminal(const QString& programPath, const QString& logPath);
+
 // The record in logPath, or nothing while the program has not written it.
 std::optional<RecordedRun> readRecordedRun(const QString& logPath);

@@ -1,36 +1,68 @@
 #include "logic/launch/QtProgramLauncher.h"
 
 #include "logic/files/FileSystemPath.h"
-#include "logic/launch/CommandLineSplit.h"
+#include "logic/launch/ProgramStart.h"
+#include "logic/launch/Terminals.h"
 
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
+#ifndef Q_OS_WIN
+namespace {
+bool startDetached(const QString& program, const QStringList& arguments, const QString& folder,
+                   const QString& outputFile = QString())
+{
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(folder);
+    if (!outputFile.isEmpty()) {
+        process.setStandardOutputFile(outputFile, QIODevice::Append);
+        process.setStandardErrorFile(outputFile, QIODevice::Append);
+    }
+    return process.startDetached();
+}
+
+QString terminalProgram(const QString& name)
+{
+    if (name.contains(QLatin1Char('/')))
+        return QFileInfo(name).isExecutable() ? name : QString();
+    return QStandardPaths::findExecutable(name);
+}
+
+bool startWithConsole(const ProgramStart& start)
+{
+    const QStringList programAndArguments = QStringList{start.program} + start.arguments;
+    for (const TerminalCommand& terminal : terminalCommands(qEnvironmentVariable("TERMINAL"))) {
+        const QString program = terminalProgram(terminal.program);
+        if (!program.isEmpty() &&
+            startDetached(program, terminal.argumentsBefore + programAndArguments, start.workingFolder))
+            return true;
+    }
+    return startDetached(start.program, start.arguments, start.workingFolder,
+                         start.workingFolder + QLatin1Char('/') + QLatin1String(ServerConsoleLog));
+}
+} // namespace
+#endif
+
 bool QtProgramLauncher::start(const QString& program, const QString& parameters, const QString& workingFolder)
 {
+#ifdef Q_OS_WIN
     const QString programPath = toFileSystemPath(program);
-    const QFileInfo programFile(programPath);
-    if (!programFile.isFile())
+    if (!QFileInfo(programPath).isFile())
         return false;
-
     QProcess process;
     process.setWorkingDirectory(toFileSystemPath(workingFolder));
-#ifdef Q_OS_WIN
     process.setProgram(programPath);
     process.setNativeArguments(parameters);
-#else
-    const QStringList arguments = splitWindowsCommandLine(parameters);
-    if (programFile.isExecutable()) {
-        process.setProgram(programPath);
-        process.setArguments(arguments);
-    } else {
-        const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
-        if (wine.isEmpty() || !programPath.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
-            return false;
-        process.setProgram(wine);
-        process.setArguments(QStringList{programPath} + arguments);
-    }
-#endif
     return process.startDetached();
+#else
+    const std::optional<ProgramStart> start = programStartOffWindows(program, parameters, workingFolder);
+    if (!start)
+        return false;
+    if (start->wantsConsole)
+        return startWithConsole(*start);
+    return startDetached(start->program, start->arguments, start->workingFolder);
+#endif
 }

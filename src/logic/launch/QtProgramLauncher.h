@@ -2,10 +2,12 @@
 
 #include "logic/launch/ProgramLauncher.h"
 
-// Starts programs with QProcess::startDetached; no shell ever sees the parameter text.
-// On Windows the text is the native command line as it stands. Elsewhere it is split as the
-// Windows C runtime would split it, and a Windows program ("*.exe" that is not executable
-// here) is started through wine when wine is on the PATH.
+// Starts programs with QProcess::startDetached; no shell ever sees the parameter text. On Windows
+// the text is the native command line as it stands. Elsewhere the program and its arguments are
+// those of programStartOffWindows (ProgramStart.h): the program itself, through wine where it
+// must be, or its native counterpart; a native dedicated server runs in a terminal window of its
+// own (Terminals.h), or, with none to be found, detached with its output appended to
+// ServerConsoleLog in the game folder.
 class QtProgramLauncher final : public ProgramLauncher {
 public:
     bool start(const QString& program, const QString& parameters, const QString& workingFolder) override;

@@ -1,0 +1,379 @@
+#include "logic/launch/ProgramStart.h"
+#include "logic/launch/QtProgramLauncher.h"
+#include "logic/launch/Terminals.h"
+#include "support/FileBytes.h"
+#include "support/StandInProgram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+const QString Parameters = QStringLiteral(" -console -game dod \"My Server\"   +map dod_anzio");
+const QStringList Arguments{"-console", "-game", "dod", "My Server", "+map", "dod_anzio"};
+
+const QString ServerParameters =
+    QStringLiteral(" -console -game dod -insecure +localinfo mm_gamedll Zuravare/dlls/ZORVO_bot.dll +maxplayers 16");
+
+QStringList serverArguments(const QString& botLibrary)
+{
+    return {"-console", "-game", "dod", "-insecure", "+localinfo", "mm_gamedll", botLibrary, "+maxplayers", "16"};
+}
+
+// A file under a folder, made with its folders; executable when asked.
+void addFile(const QString& folder, const QString& name, bool executable)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    writeBytes(path, "#!/bin/sh\n");
+    if (executable)
+        QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser));
+}
+
+QString canonical(const QString& path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+// The PATH narrowed to one folder of stand-ins for as long as it lives; the stand-ins' shell
+// scripts find "mv" there too. TERMINAL is unset meanwhile.
+class NarrowedPath {
+public:
+    NarrowedPath() : m_path(qgetenv("PATH")), m_terminal(qgetenv("TERMINAL"))
+    {
+        const QString mv = QStandardPaths::findExecutable(QStringLiteral("mv"));
+        QVERIFY(!mv.isEmpty());
+        QVERIFY(QFile::link(mv, bin(QStringLiteral("mv"))));
+        qputenv("PATH", QFile::encodeName(m_bin.path()));
+        qunsetenv("TERMINAL");
+    }
+    ~NarrowedPath()
+    {
+        qputenv("PATH", m_path);
+        qputenv("TERMINAL", m_terminal);
+        if (m_terminal.isNull())
+            qunsetenv("TERMINAL");
+    }
+    NarrowedPath(const NarrowedPath&) = delete;
+    NarrowedPath& operator=(const NarrowedPath&) = delete;
+
+    QString folder() const { return m_bin.path(); }
+    QString bin(const QString& name) const { return m_bin.filePath(name); }
+
+private:
+    QTemporaryDir m_bin;
+    QByteArray m_path;
+    QByteArray m_terminal;
+};
+
+// A game folder of one temporary folder, named the way the window composes it: with a
+// trailing separator.
+struct GameFolder {
+    QTemporaryDir dir;
+
+    QString path(const QString& name = QString()) const { return dir.path() + QLatin1Char('/') + name; }
+};
+
+std::optional<RecordedRun> waitForRun(const QString& log)
+{
+    std::optional<RecordedRun> run;
+    [&] { QTRY_VERIFY_WITH_TIMEOUT((run = readRecordedRun(log)).has_value(), 10000); }();
+    return run;
+}
+} // namespace
+
+class NativeLaunchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void programToStart_data();
+    void programToStart();
+    void serverGetsTheBotLibraryOnDisk();
+    void botLibraryOnDisk_data();
+    void botLibraryOnDisk();
+    void launcherStartsTheNativeGame();
+    void serverConsoleOpensInTheFirstTerminal_data();
+    void serverConsoleOpensInTheFirstTerminal();
+    void serverWithoutTerminalAppendsToItsLog();
+    void windowsProgramRunsThroughWine_data();
+    void windowsProgramRunsThroughWine();
+};
+
+void NativeLaunchTest::programToStart_data()
+{
+    QTest::addColumn<QStringList>("executables");
+    QTest::addColumn<QStringList>("otherFiles");
+    QTest::addColumn<QString>("composedProgram");
+    QTest::addColumn<QString>("started");
+    QTest::addColumn<bool>("console");
+
+    const QStringList none;
+    QTest::newRow("hl.exe: hl.sh first") << QStringList{"hl_linux", "hl.sh"} << none << "hl.exe"
+                                         << "hl.sh" << false;
+    QTest::newRow("hl.exe: then hl_linux") << QStringList{"hl_linux"} << none << "hl.exe"
+                                           << "hl_linux" << false;
+    QTest::newRow("cstrike.exe: hl.sh") << QStringList{"hl.sh", "hl_linux"} << none << "cstrike.exe"
+                                        << "hl.sh" << false;
+    QTest::newRow("hlds.exe: hlds_run first, in a terminal")
+        << QStringList{"hlds_linux", "hlds_run"} << none << "hlds.exe"
+        << "hlds_run" << true;
+    QTest::newRow("hlds.exe: then hlds_linux") << QStringList{"hlds_linux"} << none << "hlds.exe"
+                                               << "hlds_linux" << true;
+    QTest::newRow("native names in the disk's letter case") << QStringList{"HL_Linux"} << none << "Hl.Exe"
+                                                            << "HL_Linux" << false;
+    QTest::newRow("stored in capitals, on disk in small letters") << QStringList{"hl.exe", "hl.sh"} << none << "HL.EXE"
+                                                                  << "hl.exe" << false;
+    QTest::newRow("an executable hlds.exe needs no terminal")
+        << QStringList{"hlds.exe", "hlds_run"} << none << "hlds.exe"
+        << "hlds.exe" << false;
+    QTest::newRow("a folder named hl.exe is no program")
+        << QStringList{"hl.sh"} << QStringList{"hl.exe/readme.txt"} << "hl.exe"
+        << "hl.sh" << false;
+    QTest::newRow("the server's programs do not stand in for the game")
+        << QStringList{"hlds_run", "hlds_linux"} << none << "hl.exe"
+        << "" << false;
+    QTest::newRow("native programs that may not be run") << none << QStringList{"hl.sh", "hl_linux"} << "hl.exe"
+                                                         << "hl.sh" << false;
+    QTest::newRow("no counterpart for another program") << QStringList{"hl.sh"} << none << "game.exe"
+                                                        << "" << false;
+    QTest::newRow("nothing there") << none << none << "hl.exe"
+                                   << "" << false;
+}
+
+void NativeLaunchTest::programToStart()
+{
+    QFETCH(QStringList, executables);
+    QFETCH(QStringList, otherFiles);
+    QFETCH(QString, composedProgram);
+    QFETCH(QString, started);
+    QFETCH(bool, console);
+
+    NarrowedPath noWine;
+    GameFolder game;
+    for (const QString& name : executables)
+        addFile(game.dir.path(), name, true);
+    for (const QString& name : otherFiles)
+        addFile(game.dir.path(), name, false);
+
+    const std::optional<ProgramStart> start =
+        programStartOffWindows(game.path(composedProgram), Parameters, game.path());
+
+    QCOMPARE(start.has_value(), !started.isEmpty());
+    if (!start)
+        return;
+    QCOMPARE(QFileInfo(start->program).fileName(), started);
+    QCOMPARE(canonical(start->program), canonical(game.path(started)));
+    QCOMPARE(start->arguments, Arguments);
+    QCOMPARE(canonical(start->workingFolder), canonical(game.dir.path()));
+    QCOMPARE(start->wantsConsole, console);
+}
+
+// A native server loads the native build of the bot library; the game, and a server that is a
+// Windows program, are handed the parameters as composed.
+void NativeLaunchTest::serverGetsTheBotLibraryOnDisk()
+{
+    GameFolder game;
+    for (const char* name : {"hlds_run", "hl.sh"})
+        addFile(game.dir.path(), QString::fromLatin1(name), true);
+    addFile(game.dir.path(), QStringLiteral("DOD/ZuraVare/dlls/zorvo_bot_i386.so"), false);
+
+    const std::optional<ProgramStart> server =
+        programStartOffWindows(game.path("hlds.exe"), ServerParameters, game.path());
+    QVERIFY(server);
+    QCOMPARE(server->arguments, serverArguments("ZuraVare/dlls/zorvo_bot_i386.so"));
+
+    const std::optional<ProgramStart> listen =
+        programStartOffWindows(game.path("hl.exe"), ServerParameters, game.path());
+    QVERIFY(listen);
+    QCOMPARE(listen->arguments, serverArguments("Zuravare/dlls/ZORVO_bot.dll"));
+
+    addFile(game.dir.path(), QStringLiteral("hlds.exe"), true);
+    const std::optional<ProgramStart> windowsServer =
+        programStartOffWindows(game.path("hlds.exe"), ServerParameters, game.path());
+    QVERIFY(windowsServer);
+    QCOMPARE(windowsServer->arguments, serverArguments("Zuravare/dlls/ZORVO_bot.dll"));
+}
+
+void NativeLaunchTest::botLibraryOnDisk_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QString>("expected");
+
+    const QString named = QStringLiteral("Zuravare/dlls/ZORVO_bot.dll");
+    QTest::newRow("the disk's letter case")
+        << QStringList{"zuravare/DLLS/zorvo_bot.dll"} << named << "zuravare/DLLS/zorvo_bot.dll";
+    QTest::newRow("a native build beside it")
+        << QStringList{"Zuravare/dlls/ZORVO_bot.dll", "Zuravare/dlls/ZORVO_bot.so"} << named
+        << "Zuravare/dlls/ZORVO_bot.so";
+    QTest::newRow(".so before _i386.so") << QStringList{"Zuravare/dlls/ZORVO_bot_i386.so", "Zuravare/dlls/zorvo_bot.so"}
+                                         << named << "Zuravare/dlls/zorvo_bot.so";
+    QTest::newRow("_i386.so alone") << QStringList{"Zuravare/dlls/ZORVO_bot.dll", "Zuravare/dlls/ZORVO_BOT_i386.so"}
+                                    << named << "Zuravare/dlls/ZORVO_BOT_i386.so";
+    QTest::newRow("a native build without the Windows one")
+        << QStringList{"zuravare/dlls/zorvo_bot.so"} << named << "zuravare/dlls/zorvo_bot.so";
+    QTest::newRow("another library in the folder") << QStringList{"Zuravare/dlls/other.so"} << named << named;
+    QTest::newRow("the library as a folder's name")
+        << QStringList{"Zuravare/dlls/ZORVO_bot/other.so"} << "Zuravare/dlls/ZORVO_bot"
+        << "Zuravare/dlls/ZORVO_bot";
+    QTest::newRow("nothing on disk") << QStringList() << named << named;
+    QTest::newRow("a library beside the mod folder") << QStringList{"ZORVO_bot.so"} << "ZORVO_bot.dll"
+                                                     << "ZORVO_bot.so";
+    QTest::newRow("no name") << QStringList{"dlls/x.so"} << ""
+                             << "";
+    QTest::newRow("a folder's name only") << QStringList{"dlls/x.so"} << "dlls/"
+                                          << "dlls/";
+}
+
+void NativeLaunchTest::botLibraryOnDisk()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, library);
+    QFETCH(QString, expected);
+
+    QTemporaryDir modFolder;
+    for (const QString& name : files)
+        addFile(modFolder.path(), name, false);
+
+    QCOMPARE(nativeBotLibrary(modFolder.path(), library), expected);
+}
+
+void NativeLaunchTest::launcherStartsTheNativeGame()
+{
+    NarrowedPath path;
+    GameFolder game;
+    const QString log = game.path("run.log");
+    QVERIFY(writeStandInProgram(game.path("hl.sh"), log));
+    addFile(game.dir.path(), QStringLiteral("hl_linux"), true);
+
+    QtProgramLauncher launcher;
+    QVERIFY(launcher.start(game.path("hl.exe"), Parameters, game.path()));
+
+    const std::optional<RecordedRun> run = waitForRun(log);
+    QVERIFY(run);
+    QCOMPARE(run->arguments, Arguments);
+    QCOMPARE(canonical(run->workingFolder), canonical(game.dir.path()));
+}
+
+void NativeLaunchTest::serverConsoleOpensInTheFirstTerminal_data()
+{
+    QTest::addColumn<QStringList>("terminalsOnPath");
+    QTest::addColumn<QString>("terminalVariable");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QStringList>("argumentsBefore");
+
+    const QStringList runs{"-e"};
+    QTest::newRow("the desktop's terminal first")
+        << QStringList{"xterm", "konsole", "gnome-terminal", "my-term", "x-terminal-emulator"} << "my-term"
+        << "x-terminal-emulator" << runs;
+    QTest::newRow("then the one TERMINAL names")
+        << QStringList{"xterm", "konsole", "gnome-terminal", "my-term"} << "my-term"
+        << "my-term" << runs;
+    QTest::newRow("TERMINAL as a path") << QStringList{"xterm", "my-term"} << "<bin>/my-term"
+                                        << "my-term" << runs;
+    QTest::newRow("TERMINAL names no program") << QStringList{"xterm", "gnome-terminal"} << "missing-term"
+                                               << "gnome-terminal" << QStringList{"--"};
+    QTest::newRow("then konsole") << QStringList{"xterm", "konsole"} << ""
+                                  << "konsole" << runs;
+    QTest::newRow("then xterm") << QStringList{"xterm"} << ""
+                                << "xterm" << runs;
+}
+
+// The terminal is started with the server and its arguments after its own; it runs the server
+// in the game folder, with the native bot library.
+void NativeLaunchTest::serverConsoleOpensInTheFirstTerminal()
+{
+    QFETCH(QStringList, terminalsOnPath);
+    QFETCH(QString, terminalVariable);
+    QFETCH(QString, opened);
+    QFETCH(QStringList, argumentsBefore);
+
+    NarrowedPath path;
+    GameFolder game;
+    QTemporaryDir logs;
+    for (const QString& terminal : terminalsOnPath)
+        QVERIFY(writeStandInTerminal(path.bin(terminal), logs.filePath(terminal)));
+    if (!terminalVariable.isEmpty())
+        qputenv("TERMINAL", QFile::encodeName(terminalVariable.replace("<bin>", path.folder())));
+    QVERIFY(writeStandInProgram(game.path("hlds_run"), logs.filePath("server")));
+    addFile(game.dir.path(), QStringLiteral("dod/Zuravare/dlls/ZORVO_bot.so"), false);
+
+    QtProgramLauncher launcher;
+    QVERIFY(launcher.start(game.path("hlds.exe"), ServerParameters, game.path()));
+
+    const std::optional<RecordedRun> server = waitForRun(logs.filePath("server"));
+    QVERIFY(server);
+    QCOMPARE(server->arguments, serverArguments("Zuravare/dlls/ZORVO_bot.so"));
+    QCOMPARE(canonical(server->workingFolder), canonical(game.dir.path()));
+    const std::optional<RecordedRun> terminal = readRecordedRun(logs.filePath(opened));
+    QVERIFY(terminal);
+    QCOMPARE(terminal->arguments.mid(0, argumentsBefore.size()), argumentsBefore);
+    QCOMPARE(canonical(terminal->arguments.value(argumentsBefore.size())), canonical(game.path("hlds_run")));
+    QCOMPARE(terminal->arguments.mid(argumentsBefore.size() + 1), server->arguments);
+    for (const QString& other : terminalsOnPath) {
+        if (other != opened)
+            QVERIFY2(!QFile::exists(logs.filePath(other)), qPrintable(other));
+    }
+}
+
+// With no terminal to be found the server runs on its own; what it writes is added to the log
+// in the game folder, after what earlier runs left there.
+void NativeLaunchTest::serverWithoutTerminalAppendsToItsLog()
+{
+    NarrowedPath path;
+    GameFolder game;
+    const QString log = game.path(QString::fromLatin1(ServerConsoleLog));
+    writeBytes(log, "earlier run\n");
+    writeBytes(game.path("hlds_run"), "#!/bin/sh\necho \"console $*\"\necho \"complaint\" >&2\n");
+    QVERIFY(QFile::setPermissions(game.path("hlds_run"),
+                                  QFile::permissions(game.path("hlds_run")) | QFileDevice::ExeOwner));
+
+    QtProgramLauncher launcher;
+    QVERIFY(launcher.start(game.path("hlds.exe"), QStringLiteral("-game dod"), game.path()));
+
+    QTRY_VERIFY_WITH_TIMEOUT(readBytes(log).contains("complaint\n"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(readBytes(log).size(), qsizetype(strlen("earlier run\nconsole -game dod\ncomplaint\n")),
+                              10000);
+    QVERIFY(readBytes(log).startsWith("earlier run\n"));
+    QVERIFY(readBytes(log).contains("console -game dod\n"));
+}
+
+void NativeLaunchTest::windowsProgramRunsThroughWine_data()
+{
+    QTest::addColumn<bool>("wineOnPath");
+
+    QTest::newRow("wine on the PATH") << true;
+    QTest::newRow("no wine: nothing starts") << false;
+}
+
+// A Windows program that may not be run is handed to wine, even with a native program beside it.
+void NativeLaunchTest::windowsProgramRunsThroughWine()
+{
+    QFETCH(bool, wineOnPath);
+
+    NarrowedPath path;
+    GameFolder game;
+    const QString log = game.path("wine.log");
+    if (wineOnPath)
+        QVERIFY(writeStandInProgram(path.bin("wine"), log));
+    addFile(game.dir.path(), QStringLiteral("HL.exe"), false);
+    addFile(game.dir.path(), QStringLiteral("hl.sh"), true);
+
+    QtProgramLauncher launcher;
+    QCOMPARE(launcher.start(game.path("hl.exe"), Parameters, game.path()), wineOnPath);
+    if (!wineOnPath)
+        return;
+
+    const std::optional<RecordedRun> run = waitForRun(log);
+    QVERIFY(run);
+    QCOMPARE(canonical(run->arguments.value(0)), canonical(game.path("HL.exe")));
+    QCOMPARE(run->arguments.mid(1), Arguments);
+    QCOMPARE(canonical(run->workingFolder), canonical(game.dir.path()));
+}
+
+QTEST_GUILESS_MAIN(NativeLaunchTest)
+#include "native_launch_test.moc"
