@@ -3,6 +3,7 @@
 #include "support/Clicks.h"
 #include "support/FakeServices.h"
 #include "support/FileBytes.h"
+#include "support/ScopedEnvironment.h"
 #include "widgets/dialogs/GamePathDialog.h"
 #include "widgets/files/WidgetFiles.h"
 #include "widgets/window/MainControls.h"
@@ -21,9 +22,10 @@ namespace {
 const QString Sentinel = QStringLiteral("oops...data not in file!");
 const QString GameFolder = QStringLiteral("C:\\Sierra\\Half-Life\\");
 
-// A main window's context over a settings file in a temporary program folder; restart
-// requests are counted.
+// A main window's context over a settings file in a temporary program folder, for a user whose
+// home folder starts empty; restart requests are counted.
 struct DialogContext {
+    TemporaryHome home;
     QTemporaryDir programFolder;
     MainControls controls;
     RunValues values;
@@ -56,7 +58,35 @@ template <typename Widget> Widget* control(QWidget* dialog, const char* name)
     return widget;
 }
 
+// The Steam libraries of a home folder: folders made under it, and the libraries that the list
+// of Steam's own folder names, ~/.local/share/Steam/steamapps/libraryfolders.vdf.
+struct SteamHome {
+    QStringList folders;
+    QStringList listedLibraries;
+};
+
+// A path written from the home folder ("~/games") on the home folder of the context.
+QString fromHome(const QString& path, const DialogContext& ctx)
+{
+    return path.startsWith(QLatin1String("~/")) ? ctx.home.path() + path.mid(1) : path;
+}
+
+void layOut(const SteamHome& steam, const DialogContext& ctx)
+{
+    for (const QString& folder : steam.folders)
+        ctx.home.makeFolder(folder);
+    if (steam.listedLibraries.isEmpty())
+        return;
+    QByteArray list = "\"libraryfolders\"\n{\n";
+    for (qsizetype i = 0; i < steam.listedLibraries.size(); ++i) {
+        list += "\t\"" + QByteArray::number(i) + "\"\n\t{\n\t\t\"path\"\t\t\"" +
+                QFile::encodeName(fromHome(steam.listedLibraries[i], ctx)) + "\"\n\t}\n";
+    }
+    writeBytes(ctx.home.path() + "/.local/share/Steam/steamapps/libraryfolders.vdf", list + "}\n");
+}
 } // namespace
+
+Q_DECLARE_METATYPE(SteamHome)
 
 class SetPathTest : public QObject {
     Q_OBJECT
@@ -71,6 +101,8 @@ private slots:
     void browseAppendsSeparator_data();
     void browseAppendsSeparator();
     void cancelAfterBrowsingKeepsBrowsedPathWithoutRestart();
+    void steamOffersItsGame_data();
+    void steamOffersItsGame();
 };
 
 void SetPathTest::preselectionAndOk_data()
@@ -294,6 +326,64 @@ void SetPathTest::cancelAfterBrowsingKeepsBrowsedPathWithoutRestart()
     QCOMPARE(ctx.stored(QStringLiteral("AppName")), QStringLiteral("cstrike.exe"));
     QCOMPARE(ctx.restarts, 0);
     QVERIFY(ctx.fakes.messages.shown().isEmpty());
+}
+
+void SetPathTest::steamOffersItsGame_data()
+{
+    QTest::addColumn<std::optional<QString>>("storedPath");
+    QTest::addColumn<SteamHome>("steam");
+    QTest::addColumn<QString>("shownPath");
+    QTest::addColumn<QString>("browseStart");
+
+    const std::optional<QString> missing;
+    const QString steamGames = "~/.local/share/Steam/steamapps/common";
+    const QString secondGames = "~/games/Steam Library/steamapps/common";
+    const SteamHome ownLibrary{{steamGames.mid(2) + "/Half-Life/dod/maps"}, {}};
+    const SteamHome secondLibrary{{steamGames.mid(2) + "/Other Game", secondGames.mid(2) + "/Half-Life/dod/maps"},
+                                  {"~/.local/share/Steam", "~/games/Steam Library"}};
+    const QString separator = folderSeparator();
+    QTest::newRow("no Steam") << missing << SteamHome{} << ""
+                              << "";
+    QTest::newRow("Steam's own library") << missing << ownLibrary << steamGames + "/Half-Life" + separator
+                                         << steamGames;
+    QTest::newRow("an empty stored path")
+        << std::optional<QString>("") << ownLibrary << steamGames + "/Half-Life" + separator << steamGames;
+    QTest::newRow("a second library the list names")
+        << missing << secondLibrary << secondGames + "/Half-Life" + separator << secondGames;
+    QTest::newRow("Half-Life without Day of Defeat")
+        << missing << SteamHome{{steamGames.mid(2) + "/Half-Life/valve/maps"}, {}} << "" << steamGames;
+    QTest::newRow("a stored path comes first")
+        << std::optional<QString>(GameFolder) << ownLibrary << GameFolder << steamGames;
+}
+
+// With no stored path the box shows the game Steam installed, ready for OK, and Browse starts
+// among Steam's games. OK stores what the box shows.
+void SetPathTest::steamOffersItsGame()
+{
+    QFETCH(std::optional<QString>, storedPath);
+    QFETCH(SteamHome, steam);
+    QFETCH(QString, shownPath);
+    QFETCH(QString, browseStart);
+#ifdef Q_OS_WIN
+    QSKIP("Steam installs Half-Life under its own folder on Windows");
+#endif
+
+    DialogContext ctx;
+    layOut(steam, ctx);
+    if (storedPath)
+        ctx.store(QStringLiteral("AppPath"), *storedPath);
+    ctx.store(QStringLiteral("AppName"), QStringLiteral("hl.exe"));
+
+    const std::unique_ptr<GamePathDialog> made = gamePathDialogFor(ctx.context);
+    GamePathDialog& dialog = *made;
+    dialog.show();
+    QCOMPARE(control<QLineEdit>(&dialog, "txtpath")->text(), fromHome(shownPath, ctx));
+    clickButton(&dialog, "Command1");
+    QCOMPARE(ctx.fakes.folders.startFolders(), QStringList{fromHome(browseStart, ctx)});
+
+    clickButton(&dialog, "OKButton");
+    QCOMPARE(ctx.stored(QStringLiteral("AppPath")), fromHome(shownPath, ctx));
+    QCOMPARE(ctx.restarts, shownPath.isEmpty() ? 0 : 1);
 }
 
 QTEST_MAIN(SetPathTest)

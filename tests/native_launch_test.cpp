@@ -2,11 +2,11 @@
 #include "logic/launch/QtProgramLauncher.h"
 #include "logic/launch/Terminals.h"
 #include "support/FileBytes.h"
+#include "support/ScopedEnvironment.h"
 #include "support/StandInProgram.h"
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -38,37 +38,6 @@ QString canonical(const QString& path)
 {
     return QFileInfo(path).canonicalFilePath();
 }
-
-// The PATH narrowed to one folder of stand-ins for as long as it lives; the stand-ins' shell
-// scripts find "mv" there too. TERMINAL is unset meanwhile.
-class NarrowedPath {
-public:
-    NarrowedPath() : m_path(qgetenv("PATH")), m_terminal(qgetenv("TERMINAL"))
-    {
-        const QString mv = QStandardPaths::findExecutable(QStringLiteral("mv"));
-        QVERIFY(!mv.isEmpty());
-        QVERIFY(QFile::link(mv, bin(QStringLiteral("mv"))));
-        qputenv("PATH", QFile::encodeName(m_bin.path()));
-        qunsetenv("TERMINAL");
-    }
-    ~NarrowedPath()
-    {
-        qputenv("PATH", m_path);
-        qputenv("TERMINAL", m_terminal);
-        if (m_terminal.isNull())
-            qunsetenv("TERMINAL");
-    }
-    NarrowedPath(const NarrowedPath&) = delete;
-    NarrowedPath& operator=(const NarrowedPath&) = delete;
-
-    QString folder() const { return m_bin.path(); }
-    QString bin(const QString& name) const { return m_bin.filePath(name); }
-
-private:
-    QTemporaryDir m_bin;
-    QByteArray m_path;
-    QByteArray m_terminal;
-};
 
 // A game folder of one temporary folder, named the way the window composes it: with a
 // trailing separator.

@@ -143,15 +143,15 @@ void SteamLibrariesTest::halfLifeFound_data()
         << DiskLayout{.folders = {maps(Root)}} << game(Root) << common(Root);
     QTest::newRow("game in a library the list names")
         << DiskLayout{.folders = {common(Root), maps("disk")}, .lists = {{Root, {Root, "disk"}}}} << game("disk")
-        << common(Root);
+        << common("disk");
     QTest::newRow("only a listed library has games")
         << DiskLayout{.folders = {Root, maps("disk")}, .lists = {{Root, {"disk"}}}} << game("disk") << common("disk");
     QTest::newRow("Half-Life without dod passed over")
         << DiskLayout{.folders = {game(Root), maps("disk")}, .lists = {{Root, {"disk"}}}} << game("disk")
-        << common(Root);
+        << common("disk");
     QTest::newRow("dod without maps passed over")
         << DiskLayout{.folders = {game(Root) + "/dod", maps("disk")}, .lists = {{Root, {"disk"}}}} << game("disk")
-        << common(Root);
+        << common("disk");
     QTest::newRow("no library holds dod/maps")
         << DiskLayout{.folders = {game(Root) + "/dod", common("disk")}, .lists = {{Root, {"disk"}}}} << ""
         << common(Root);

@@ -16,9 +16,10 @@ QStringList FakeMessageService::each(QString Message::*field) const
     return values;
 }
 
-std::optional<QString> FakeFolderBrowser::browseForFolder(QWidget*, const QString& title)
+std::optional<QString> FakeFolderBrowser::browseForFolder(QWidget*, const QString& title, const QString& startFolder)
 {
     m_titles.append(title);
+    m_startFolders.append(startFolder);
     return m_answers.isEmpty() ? std::nullopt : m_answers.dequeue();
 }
 

@@ -37,14 +37,16 @@ private:
 // Answers the folder browser from a script; cancels when the script has run out.
 class FakeFolderBrowser final : public FolderBrowser {
 public:
-    std::optional<QString> browseForFolder(QWidget* owner, const QString& title) override;
+    std::optional<QString> browseForFolder(QWidget* owner, const QString& title, const QString& startFolder) override;
 
     void chooseNext(std::optional<QString> folder) { m_answers.enqueue(std::move(folder)); }
     const QStringList& titles() const { return m_titles; }
+    const QStringList& startFolders() const { return m_startFolders; }
 
 private:
     QQueue<std::optional<QString>> m_answers;
     QStringList m_titles;
+    QStringList m_startFolders;
 };
 
 struct OpenRequest {

@@ -22,10 +22,17 @@ SteamHalfLife findSteamHalfLife(const QString& homeFolder)
         if (found.commonFolder.isEmpty())
             found.commonFolder = common;
         const QString game = common + QLatin1String("/Half-Life");
-        if (isFolder(game + QLatin1String("/dod/maps"))) {
-            found.gameFolder = game;
-            break;
-        }
+        if (isFolder(game + QLatin1String("/dod/maps")))
+            return {game, common};
     }
     return found;
+}
+
+SteamHalfLife findSteamHalfLifeOfThisUser()
+{
+#ifdef Q_OS_WIN
+    return {};
+#else
+    return findSteamHalfLife(QDir::homePath());
+#endif
 }

@@ -7,8 +7,8 @@ struct SteamHalfLife {
     // The first library's steamapps/common/Half-Life that holds dod/maps, the game folder to
     // offer; empty when no library holds it.
     QString gameFolder;
-    // The first library's steamapps/common that exists, where a folder browser starts when
-    // nothing better is known; empty when there is none.
+    // Where a folder browser starts: the steamapps/common that holds the game folder, or without
+    // one the first library's steamapps/common that exists; empty when there is none.
     QString commonFolder;
 };
 
@@ -17,3 +17,8 @@ struct SteamHalfLife {
 // "Half-Life", "dod", "maps". Both folders are absolute, with "/" separators and no trailing
 // separator, as a folder browser gives them.
 SteamHalfLife findSteamHalfLife(const QString& homeFolder);
+
+// What the running user's Steam offers: the same under the home folder where the program is not
+// running on Windows, where Steam installs Half-Life under its own Windows folder instead and
+// nothing is looked for.
+SteamHalfLife findSteamHalfLifeOfThisUser();

@@ -26,9 +26,9 @@ constexpr char HalfLifeStored[] = "hl.exe";
 constexpr char CounterStrikeStored[] = "cstrike.exe";
 } // namespace
 
-GamePathDialog::GamePathDialog(const QString& settingsFilePath, MessageService& messages, FolderBrowser& folders,
-                               QWidget* parent)
-    : QDialog(parent), m_settingsFilePath(settingsFilePath), m_messages(messages), m_folders(folders)
+GamePathDialog::GamePathDialog(const QString& settingsFilePath, const SteamHalfLife& steam, MessageService& messages,
+                               FolderBrowser& folders, QWidget* parent)
+    : QDialog(parent), m_settingsFilePath(settingsFilePath), m_steam(steam), m_messages(messages), m_folders(folders)
 {
     setObjectName(QStringLiteral("frmsetpath"));
     setWindowTitle(QStringLiteral("Set Paths"));
@@ -99,7 +99,8 @@ void GamePathDialog::showEvent(QShowEvent* event)
 
 void GamePathDialog::showStoredSettings()
 {
-    m_pathEdit->setText(readSetting(ApplicationKeys::GameFolderToEdit, m_settingsFilePath));
+    const QString storedFolder = readSetting(ApplicationKeys::GameFolderToEdit, m_settingsFilePath);
+    m_pathEdit->setText(storedFolder.isEmpty() ? folderWithSeparator(m_steam.gameFolder) : storedFolder);
     m_storedExecutable = readSetting(ApplicationKeys::Executable, m_settingsFilePath);
     if (m_storedExecutable == QLatin1String(HalfLifeStored))
         m_halfLifeOption->click();
@@ -109,7 +110,8 @@ void GamePathDialog::showStoredSettings()
 
 void GamePathDialog::browseForFolder()
 {
-    const std::optional<QString> folder = m_folders.browseForFolder(this, QStringLiteral("Select Path to Executable"));
+    const std::optional<QString> folder =
+        m_folders.browseForFolder(this, QStringLiteral("Select Path to Executable"), m_steam.commonFolder);
     if (folder)
         m_pathEdit->setText(*folder + folderSeparator());
 }
@@ -145,8 +147,8 @@ void GamePathDialog::warnEmptyPath()
 
 std::unique_ptr<GamePathDialog> gamePathDialogFor(WindowContext& context)
 {
-    auto dialog = std::make_unique<GamePathDialog>(context.values.settingsFilePath, context.services.messages,
-                                                   context.services.folders, context.window);
+    auto dialog = std::make_unique<GamePathDialog>(context.values.settingsFilePath, findSteamHalfLifeOfThisUser(),
+                                                   context.services.messages, context.services.folders, context.window);
     context.values.executableName = dialog->storedExecutable();
     QObject::connect(dialog.get(), &GamePathDialog::gameChanged, dialog.get(),
                      [&context] { context.requestRestart(); });

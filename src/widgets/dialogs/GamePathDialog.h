@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/steam/SteamHalfLife.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -13,11 +15,14 @@ struct WindowContext;
 // The game path dialog: where the game is installed and which program plays it. The path is
 // stored on every close, Cancel included; a successful OK also stores the program and reports
 // that the game changed, so that the main window reloads everything from the new path.
+//
+// What Steam offers helps a player who has no path yet: an empty stored path shows Steam's game
+// folder instead, ready for OK, and Browse starts in Steam's folder of games.
 class GamePathDialog : public QDialog {
     Q_OBJECT
 public:
-    GamePathDialog(const QString& settingsFilePath, MessageService& messages, FolderBrowser& folders,
-                   QWidget* parent = nullptr);
+    GamePathDialog(const QString& settingsFilePath, const SteamHalfLife& steam, MessageService& messages,
+                   FolderBrowser& folders, QWidget* parent = nullptr);
 
     // The program stored when the dialog opened, which the main window takes as its own.
     QString storedExecutable() const { return m_storedExecutable; }
@@ -40,6 +45,7 @@ private:
     void warnEmptyPath();
 
     QString m_settingsFilePath;
+    SteamHalfLife m_steam;
     MessageService& m_messages;
     FolderBrowser& m_folders;
     QLineEdit* m_pathEdit = nullptr;
@@ -50,8 +56,8 @@ private:
     bool m_closingStepDone = false;
 };
 
-// The dialog over the main window of the context: the window takes the stored program as its
-// executable name, and a changed game restarts it.
+// The dialog over the main window of the context, with what the user's Steam offers: the window
+// takes the stored program as its executable name, and a changed game restarts it.
 std::unique_ptr<GamePathDialog> gamePathDialogFor(WindowContext& context);
 
 // Shows that dialog modally, made afresh and discarded when it closes, even if the window goes

@@ -4,5 +4,5 @@
 
 class QtFolderBrowser final : public FolderBrowser {
 public:
-    std::optional<QString> browseForFolder(QWidget* owner, const QString& title) override;
+    std::optional<QString> browseForFolder(QWidget* owner, const QString& title, const QString& startFolder) override;
 };
