@@ -1,3 +1,4 @@
+#include "app/WindowHost.h"
 #include "logic/launch/QtProgramLauncher.h"
 #include "logic/settings/SettingsKeys.h"
 #include "support/Clicks.h"
@@ -5,8 +6,8 @@
 #include "support/LoaderFixture.h"
 #include "support/ModalDialogs.h"
 #include "support/OptionKeyList.h"
+#include "support/ScopedEnvironment.h"
 #include "support/StandInProgram.h"
-#include "app/WindowHost.h"
 #include "widgets/kit/ClassicCheckBox.h"
 #include "widgets/kit/ClickableLabel.h"
 #include "widgets/kit/DataListBox.h"
@@ -29,6 +30,7 @@ private slots:
     void cleanup();
     void fromStartToGameAndBack();
     void firstGameFromNoSettingsAtAll();
+    void firstGameFromSteamOnLinux();
 
 private:
     void composeRoster();
@@ -436,6 +438,79 @@ void RoadTypicalUseTest::firstGameFromNoSettingsAtAll()
                                                           "16", "+connect", "+map", "dod_anzio"}));
     for (const QString& text : m_loader->fakes.messages.texts() + QStringList{botCfg})
         QVERIFY2(!text.contains(QLatin1String("oops")), qPrintable(text));
+}
+
+// A Linux player whose Steam installed the game in a second library, with no settings file: the
+// path dialog shows the game folder, OK takes it, and Play starts the game's native launcher.
+// Then the dedicated server: its native program starts in the desktop's terminal, with the
+// native bot library.
+void RoadTypicalUseTest::firstGameFromSteamOnLinux()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Steam installs Half-Life under its own folder on Windows");
+#endif
+    const TemporaryHome home;
+    const NarrowedPath path;
+    const QString library = home.makeFolder(QStringLiteral("Steam Library"));
+    writeBytes(home.makeFolder(QStringLiteral(".local/share/Steam/steamapps")) + "/libraryfolders.vdf",
+               "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" + QFile::encodeName(library) + "\"\n\t}\n}\n");
+    const QString gameFolder = library + QStringLiteral("/steamapps/common/Half-Life/");
+    LoaderFixture::writeGameFolder(gameFolder);
+    for (const char* file : {"zorvobotloader.ini", "bots.txt", "botdata.txt"})
+        QFile::remove(m_loader->programPath(QString::fromLatin1(file)));
+    const QString gameLog = m_logFolder.filePath("game.log");
+    QVERIFY(writeStandInProgram(gameFolder + "hl.sh", gameLog));
+    QVERIFY(writeStandInProgram(gameFolder + "hl_linux", m_logFolder.filePath("hl_linux.log")));
+    QVERIFY(writeStandInProgram(gameFolder + "hlds_run", m_logFolder.filePath("server.log")));
+    writeBytes(gameFolder + "dod/zuravare/dlls/zorvo_bot.so", "library");
+    QVERIFY(writeStandInTerminal(path.bin("x-terminal-emulator"), m_logFolder.filePath("terminal.log")));
+
+    WindowHost host(m_loader->services, m_loader->programFolder());
+    std::shared_ptr<bool> pathDialogDone;
+    const auto noticeDone = whenModalShown([&](QWidget* notice) {
+        pathDialogDone = whenModalShown([&](QWidget* dialog) {
+            // A failed check closes the dialog, so that the test ends.
+            const auto closeOnFailure = qScopeGuard([dialog] {
+                if (QTest::currentTestFailed())
+                    qobject_cast<QDialog*>(dialog)->reject();
+            });
+            QCOMPARE(dialog->objectName(), QStringLiteral("frmsetpath"));
+            QCOMPARE(dialog->findChild<QLineEdit*>("txtpath")->text(), gameFolder);
+            clickButton(dialog, "OKButton");
+        });
+        clickButton(notice->findChild<QCheckBox*>("chkterm"));
+        clickButton(notice, "Command1");
+    });
+    host.start();
+    QVERIFY(*noticeDone);
+    QTRY_VERIFY(pathDialogDone && *pathDialogDone);
+    QTRY_VERIFY(host.window() && host.window()->isVisible() && !host.window()->restartPending());
+    QCOMPARE(host.window()->values().gameFolder, gameFolder);
+
+    clickButton(host.window()->controls().playButton);
+    QTRY_VERIFY_WITH_TIMEOUT(readRecordedRun(gameLog).has_value(), 10000);
+    QCOMPARE(readRecordedRun(gameLog)->arguments, (QStringList{"-console", "-game", "dod", "+sv_lan", "1",
+                                                               "+maxplayers", "16", "+connect", "+map", "dod_anzio"}));
+    QCOMPARE(QDir(readRecordedRun(gameLog)->workingFolder).canonicalPath(), QDir(gameFolder).canonicalPath());
+    QVERIFY(!QFile::exists(m_logFolder.filePath("hl_linux.log")));
+    for (const QString& text : m_loader->fakes.messages.texts())
+        QVERIFY2(!text.startsWith(QLatin1String("Could not start")), qPrintable(text));
+
+    MainWindow& again = m_loader->startWindow();
+    clickCaption(again.controls().dedicatedServerTab);
+    tick(again.controls().dedicatedServerCheck);
+    clickButton(again.controls().playButton);
+    const QString serverLog = m_logFolder.filePath("server.log");
+    QTRY_VERIFY_WITH_TIMEOUT(readRecordedRun(serverLog).has_value(), 10000);
+    const RecordedRun server = *readRecordedRun(serverLog);
+    QCOMPARE(server.arguments,
+             (QStringList{"-console", "-game", "dod", "-insecure", "+sv_lan", "1", "+localinfo", "mm_gamedll",
+                          "zuravare/dlls/zorvo_bot.so", "+maxplayers", "16", "+connect", "+map", "dod_anzio"}));
+    QCOMPARE(QDir(server.workingFolder).canonicalPath(), QDir(gameFolder).canonicalPath());
+    const std::optional<RecordedRun> terminal = readRecordedRun(m_logFolder.filePath("terminal.log"));
+    QVERIFY(terminal);
+    QCOMPARE(terminal->arguments.mid(0, 2), (QStringList{"-e", gameFolder + "hlds_run"}));
+    QCOMPARE(terminal->arguments.mid(2), server.arguments);
 }
 
 void RoadTypicalUseTest::play()
