@@ -170,6 +170,7 @@ void MainWindowTest::everyControlCarriesItsName_data()
         {"mnuzorvobotoptions", "QAction"},
         {"mnudodoptions", "QAction"},
         {"mnumapcycleeditor", "QAction"},
+        {"mnulaunchcommand", "QAction"},
         {"mnuHelp", "QMenu"},
         {"mnureadme", "QAction"},
         {"mnuabout", "QAction"},
@@ -554,7 +555,8 @@ void MainWindowTest::menuBar()
          {{"mnubotconfigure", "Bot Information"},
           {"mnuzorvobotoptions", "Zuravare Options"},
           {"mnudodoptions", "Day of Defeat Options"},
-          {"mnumapcycleeditor", "Map Cycle Editor"}}},
+          {"mnumapcycleeditor", "Map Cycle Editor"},
+          {"mnulaunchcommand", "Show Launch Command"}}},
         {"mnuHelp", "&Help", {{"mnureadme", "View Readme"}, {"mnuabout", "About"}}},
     };
 

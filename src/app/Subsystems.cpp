@@ -10,9 +10,10 @@
 #include "widgets/roster/TeamSelection.h"
 #include "widgets/window/MainWindow.h"
 
-std::unique_ptr<MainWindow> makeMainWindow(Services& services, const QString& programFolder)
+std::unique_ptr<MainWindow> makeMainWindow(Services& services, const QString& programFolder,
+                                           const QString& settingsFile)
 {
-    auto window = std::make_unique<MainWindow>(services, programFolder);
+    auto window = std::make_unique<MainWindow>(services, programFolder, settingsFile);
     WindowContext& context = window->context();
     new TeamSelection(context, window.get());
     new RosterEditing(context, window.get());

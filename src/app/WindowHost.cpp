@@ -16,8 +16,8 @@ int currentLoopLevel()
 }
 } // namespace
 
-WindowHost::WindowHost(Services& services, const QString& programFolder, QObject* parent)
-    : QObject(parent), m_services(services), m_programFolder(programFolder)
+WindowHost::WindowHost(Services& services, const QString& programFolder, const QString& settingsFile, QObject* parent)
+    : QObject(parent), m_services(services), m_programFolder(programFolder), m_settingsFile(settingsFile)
 {
 }
 
@@ -35,7 +35,7 @@ void WindowHost::openWindow()
 {
     m_opening = true;
     for (;;) {
-        m_window = makeMainWindow(m_services, m_programFolder);
+        m_window = makeMainWindow(m_services, m_programFolder, m_settingsFile);
         connect(m_window.get(), &MainWindow::restartRequested, this, &WindowHost::onRestartRequested);
         connect(m_window.get(), &MainWindow::closed, this, &WindowHost::onWindowClosed);
         m_window->startUp();

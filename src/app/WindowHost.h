@@ -15,7 +15,9 @@ class MainWindow;
 class WindowHost : public QObject {
     Q_OBJECT
 public:
-    WindowHost(Services& services, const QString& programFolder, QObject* parent = nullptr);
+    // The window's program folder and settings file as MainWindow takes them.
+    WindowHost(Services& services, const QString& programFolder, const QString& settingsFile = QString(),
+               QObject* parent = nullptr);
     ~WindowHost() override;
 
     MainWindow* window() const { return m_window.get(); }
@@ -37,6 +39,7 @@ private:
 
     Services& m_services;
     QString m_programFolder;
+    QString m_settingsFile;
     std::unique_ptr<MainWindow> m_window;
     int m_baseLoopLevel = 0;
     bool m_opening = false;

@@ -6,6 +6,7 @@
 #include "widgets/dialogs/AboutBox.h"
 #include "widgets/dialogs/FirstRunNotice.h"
 #include "widgets/dialogs/GamePathDialog.h"
+#include "widgets/dialogs/LaunchCommandDialog.h"
 #include "widgets/editors/AdditionalCommandsDialog.h"
 #include "widgets/editors/BotNamesEditor.h"
 #include "widgets/editors/EditorMenus.h"
@@ -74,16 +75,16 @@ void LoaderFixture::writePictures() const
     QVERIFY(picture.save(programPath(QStringLiteral("dodicon.ico")), "ICO"));
 }
 
-MainWindow& LoaderFixture::buildWindow()
+MainWindow& LoaderFixture::buildWindow(const QString& settingsFile)
 {
     m_window.reset();
-    m_window = makeMainWindow(services, programFolder());
+    m_window = makeMainWindow(services, programFolder(), settingsFile);
     return *m_window;
 }
 
-MainWindow& LoaderFixture::startWindow()
+MainWindow& LoaderFixture::startWindow(const QString& settingsFile)
 {
-    buildWindow();
+    buildWindow(settingsFile);
     m_window->startUp();
     m_window->show();
     if (!QTest::qWaitForWindowExposed(m_window.get()))
@@ -123,5 +124,9 @@ std::unique_ptr<QDialog> makeDialog(const QString& name, MainWindow& window)
         return std::make_unique<FirstRunNotice>(values.programFolder, values.settingsFilePath, &window);
     if (name == QLatin1String("frmAbout"))
         return std::make_unique<AboutBox>(values.programFolder, context.services.desktop, &window);
+    if (name == QLatin1String("frmlaunchcommand"))
+        return std::make_unique<LaunchCommandDialog>(
+            QStringLiteral("cd '/home/player/Half Life/' && exec '/home/player/Half Life/hl.sh' -console -game dod"),
+            true, &window);
     qFatal("no dialog %s", qPrintable(name));
 }

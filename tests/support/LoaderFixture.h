@@ -60,10 +60,11 @@ public:
     void writePictures() const;
 
     // A fresh main window on the program folder, with every subsystem, not started up. The window
-    // of an earlier start is discarded first.
-    MainWindow& buildWindow();
+    // of an earlier start is discarded first. It takes the settings file given, or when none is,
+    // the one in the program folder.
+    MainWindow& buildWindow(const QString& settingsFile = QString());
     // The same, started up and shown.
-    MainWindow& startWindow();
+    MainWindow& startWindow(const QString& settingsFile = QString());
     MainWindow* window() const { return m_window.get(); }
     MainControls& controls() const { return m_window->controls(); }
 
@@ -81,7 +82,7 @@ QString shownOptionValue(const QWidget& window, const KnownOptionKey& key);
 
 // The object names of the dialogs the main window opens.
 inline const QStringList DialogNames{"frmmapcycle", "frmmotd", "frmbotnames", "frmaddcommands",
-                                     "frmsetpath",  "frmFYI",  "frmAbout"};
+                                     "frmsetpath",  "frmFYI",  "frmAbout",    "frmlaunchcommand"};
 
 // The dialog of that name, made as the main window makes it, not yet shown.
 std::unique_ptr<QDialog> makeDialog(const QString& name, MainWindow& window);

@@ -36,9 +36,9 @@ bool writeRecordingScript(const QString& programPath, const QString& logPath, co
 }
 } // namespace
 
-bool writeStandInProgram(const QString& programPath, const QString& logPath)
+bool writeStandInProgram(const QString& programPath, const QString& logPath, int exitStatus)
 {
-    return writeRecordingScript(programPath, logPath, QString());
+    return writeRecordingScript(programPath, logPath, QStringLiteral("exit %1").arg(exitStatus));
 }
 
 bool writeStandInTerminal(const QString& programPath, const QString& logPath)

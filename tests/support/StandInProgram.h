@@ -14,7 +14,8 @@ struct RecordedRun {
 // Writes an executable shell script at programPath that stands in for a game program: when
 // started, it records its working folder and its arguments, one per line, in logPath. The
 // record appears whole, so a reader never sees half of it. Returns whether the script was made.
-bool writeStandInProgram(const QString& programPath, const QString& logPath);
+// It ends with the exit status given.
+bool writeStandInProgram(const QString& programPath, const QString& logPath, int exitStatus = 0);
 
 // Writes a stand-in for a terminal that runs a program in its own window: it records its run in
 // logPath as writeStandInProgram's script does, then drops its first argument (the terminal's

@@ -1,5 +1,8 @@
 #include "logic/files/FileSystemPath.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 QString toFileSystemPath(const QString& composedPath)
 {
 #ifdef Q_OS_WIN
@@ -39,4 +42,9 @@ QString fileInFolder(const QString& composedFolder, const QString& fileName)
     if (composedFolder.isEmpty() || endsWithSeparator(composedFolder))
         return composedFolder + fileName;
     return composedFolder + QLatin1Char('\\') + fileName;
+}
+
+QString systemPath(const QString& composedPath)
+{
+    return QDir::toNativeSeparators(QFileInfo(toFileSystemPath(composedPath)).absoluteFilePath());
 }

@@ -17,3 +17,6 @@ QString folderWithSeparator(const QString& composedFolder);
 // A file found in a folder, as the desktop finds it: the folder, a separator when the folder does
 // not end in one, and the file. A folder that is empty gives the file alone.
 QString fileInFolder(const QString& composedFolder, const QString& fileName);
+
+// A composed path as the system writes it for its user: absolute, with its own separators.
+QString systemPath(const QString& composedPath);

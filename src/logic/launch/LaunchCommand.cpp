@@ -41,3 +41,18 @@ LaunchCommand composeLaunch(const LaunchSettings& settings)
         return {settings.gameFolder + DedicatedServerProgram, dedicatedServerParameters(settings), settings.gameFolder};
     return {settings.gameFolder + settings.executableName, listenServerParameters(settings), settings.gameFolder};
 }
+
+LaunchSettings launchSettings(const LaunchRun& run, const OptionValues& options)
+{
+    return {
+        .gameFolder = run.gameFolder,
+        .executableName = run.executableName,
+        .additionalCommands = run.additionalCommands,
+        .startMap = run.startMap,
+        .maxPlayers = options[optionKeyIndex("maxplayers")],
+        .dedicatedServer = options[optionKeyIndex("DServer")].toInt(),
+        .secureServer = options[optionKeyIndex("Secure")].toInt(),
+        .additionalCommandsEnabled = options[optionKeyIndex("XAddCommands")].toInt(),
+        .lan = options[optionKeyIndex("Enablelan")].toInt(),
+    };
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "logic/settings/OptionValues.h"
+
 #include <QString>
 
 // What Play reads at the moment of the click: the run-wide values and the launch controls
@@ -15,6 +17,18 @@ struct LaunchSettings {
     int additionalCommandsEnabled = 0;
     int lan = 0;
 };
+
+// The values of a run that a launch takes besides the options.
+struct LaunchRun {
+    QString gameFolder;
+    QString executableName;
+    QString additionalCommands;
+    QString startMap;
+};
+
+// What Play reads: the run's values, and from the options the player limit and the launch check
+// boxes.
+LaunchSettings launchSettings(const LaunchRun& run, const OptionValues& options);
 
 // One program start: a composed program path, its parameter text and its working folder.
 struct LaunchCommand {

@@ -66,3 +66,30 @@ bool QtProgramLauncher::start(const QString& program, const QString& parameters,
     return startDetached(start->program, start->arguments, start->workingFolder);
 #endif
 }
+
+std::optional<int> QtProgramLauncher::runInForeground(const QString& program, const QString& parameters,
+                                                      const QString& workingFolder)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.setInputChannelMode(QProcess::ForwardedInputChannel);
+#ifdef Q_OS_WIN
+    if (!QFileInfo(toFileSystemPath(program)).isFile())
+        return std::nullopt;
+    process.setProgram(toFileSystemPath(program));
+    process.setNativeArguments(parameters);
+    process.setWorkingDirectory(toFileSystemPath(workingFolder));
+#else
+    const std::optional<ProgramStart> start = programStartOffWindows(program, parameters, workingFolder);
+    if (!start)
+        return std::nullopt;
+    process.setProgram(start->program);
+    process.setArguments(start->arguments);
+    process.setWorkingDirectory(start->workingFolder);
+#endif
+    process.start();
+    if (!process.waitForStarted(-1))
+        return std::nullopt;
+    process.waitForFinished(-1);
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 1;
+}

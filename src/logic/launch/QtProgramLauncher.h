@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/launch/ProgramLauncher.h"
+#include "logic/launch/ProgramRunner.h"
 
 // Starts programs with QProcess::startDetached; no shell ever sees the parameter text. On Windows
 // the text is the native command line as it stands. Elsewhere the program and its arguments are
@@ -8,7 +9,10 @@
 // must be, or its native counterpart; a native dedicated server runs in a terminal window of its
 // own (Terminals.h), or, with none to be found, detached with its output appended to
 // ServerConsoleLog in the game folder.
-class QtProgramLauncher final : public ProgramLauncher {
+class QtProgramLauncher final : public ProgramLauncher, public ProgramRunner {
 public:
     bool start(const QString& program, const QString& parameters, const QString& workingFolder) override;
+    // The same program, run with QProcess and waited for; a dedicated server gets no terminal.
+    std::optional<int> runInForeground(const QString& program, const QString& parameters,
+                                       const QString& workingFolder) override;
 };

@@ -1,7 +1,7 @@
 #include "widgets/config/ApplyConfig.h"
 
+#include "logic/config/BotConfigContent.h"
 #include "logic/config/BotConfigFile.h"
-#include "logic/config/BotConfigLines.h"
 #include "logic/config/DefaultBotConfig.h"
 #include "widgets/files/WidgetFiles.h"
 #include "widgets/kit/ClassicCheckBox.h"
@@ -9,58 +9,20 @@
 #include "widgets/services/Messages.h"
 #include "widgets/services/Services.h"
 #include "widgets/window/MainControls.h"
+#include "widgets/window/OptionControls.h"
 #include "widgets/window/RunValues.h"
 #include "widgets/window/WindowContext.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace {
-BotConfigOptions botConfigOptions(const MainControls& c)
+// The options as the controls show them now; clan play, which is not stored, as ticked in this run.
+BotConfigOptions shownBotConfigOptions(const MainControls& c)
 {
-    return {
-        .fallDamage = c.fallDamageBox->currentText(),
-        .friendlyFire = c.friendlyFireCheck->value(),
-        .footsteps = c.footstepsCheck->value(),
-        .deathMessages = c.deathMessagesCheck->value(),
-        .flashlight = c.flashlightCheck->value(),
-        .autoCrosshair = c.autoCrosshairCheck->value(),
-        .teamLimit = c.teamLimitCheck->value(),
-        .timeLimit = c.timeLimitEdit->text(),
-        .cutScenes = c.cutScenesCheck->value(),
-        .clanPlay = c.clanPlayCheck->value(),
-        .respawnTime = c.respawnTimeEdit->text(),
-        .fragLimit = c.fragLimitEdit->text(),
-        .maxTeamKills = c.maxTeamKillsEdit->text(),
-        .secureServer = c.secureServerCheck->value(),
-        .password = c.passwordEdit->text(),
-        .dedicatedServer = c.dedicatedServerCheck->value(),
-        .maxBots = c.maxBotsEdit->text(),
-        .minBots = c.minBotsEdit->text(),
-        .bloodMode = c.bloodModeBox->currentText(),
-        .maxBodies = c.maxBodiesEdit->text(),
-        .ghostMode = c.ghostModeBox->currentText(),
-        .botsDontShoot = c.botsDontShootCheck->value(),
-        .observer = c.observerCheck->value(),
-        .robotMode = c.robotModeCheck->value(),
-        .rank = c.rankCheck->value(),
-        .gunMode = c.gunModeCheck->value(),
-        .pistolOnly = c.pistolOnlyCheck->value(),
-        .knifeOnly = c.knifeOnlyCheck->value(),
-        .grenadeOnly = c.grenadeOnlyCheck->value(),
-        .formSquads = c.formSquadsCheck->value(),
-        .botChat = c.botChatCheck->value(),
-        .friendlyFireMode = c.friendlyFireModeCheck->value(),
-        .maxReaction = c.maxReactionEdit->text(),
-        .minReaction = c.minReactionEdit->text(),
-        .learnRate = c.learnRateEdit->text(),
-        .dangerFactor = c.dangerFactorEdit->text(),
-        .scoreFactor = c.scoreFactorEdit->text(),
-        .cycleFrequency = c.cycleFrequencyEdit->text(),
-        .throwGrenade = c.throwGrenadeEdit->text(),
-    };
+    BotConfigOptions options = botConfigOptions(optionValues(c));
+    options.clanPlay = c.clanPlayCheck->value();
+    return options;
 }
 
 // Writes bot.cfg in one go. A failed write leaves the file holding only its blank line, where
@@ -93,7 +55,7 @@ void ApplyConfig::applyConfig()
         return;
 
     // The lines are composed once: the preview list takes them in one step and the file the same.
-    const QStringList lines = botConfigLines(botConfigOptions(controls)) + controls.rosterDataLines->lines();
+    const QStringList lines = botConfigContent(shownBotConfigOptions(controls), controls.rosterDataLines->lines());
     controls.configPreview->setLines(lines);
     writeBotConfig(m_context.files, lines, BotConfigFile::path(m_context.values.gameFolder));
 }

@@ -1,8 +1,6 @@
 #include "widgets/kit/FileListBox.h"
 
-#include "logic/files/FileSystemPath.h"
-
-#include <QDir>
+#include "logic/files/FolderFiles.h"
 
 FileListBox::FileListBox(const QString& pattern, QWidget* parent) : QListWidget(parent), m_pattern(pattern)
 {
@@ -12,17 +10,13 @@ FileListBox::FileListBox(const QString& pattern, QWidget* parent) : QListWidget(
 
 bool FileListBox::setPath(const QString& composedFolder)
 {
-    QDir folder(toFileSystemPath(composedFolder));
-    if (composedFolder.isEmpty() || !folder.exists())
+    const std::optional<QStringList> files = filesInFolder(composedFolder, m_pattern);
+    if (!files)
         return false;
-    folder.setNameFilters({m_pattern});
-    folder.setFilter(QDir::Files | QDir::Hidden | QDir::System);
-    folder.setSorting(QDir::Name | QDir::IgnoreCase);
-    const QStringList files = folder.entryList();
     m_path = composedFolder;
     setUpdatesEnabled(false);
     clear();
-    addItems(files);
+    addItems(*files);
     setUpdatesEnabled(true);
     return true;
 }

@@ -2,12 +2,13 @@
 
 #include <QObject>
 
-struct LaunchSettings;
+struct LaunchCommand;
 struct WindowContext;
 
 // "Play ": re-reads the start map, starts the listen or the dedicated server in the game
 // folder and ends the loader's run by closing the main window. When the program cannot be
-// started, the user is told and the window stays open.
+// started, the user is told and the window stays open. "Show Launch Command" shows the command
+// line Play would run now.
 class GameLaunch : public QObject {
     Q_OBJECT
 public:
@@ -15,9 +16,11 @@ public:
 
 public slots:
     void play();
+    void showLaunchCommand();
 
 private:
-    LaunchSettings launchSettings() const;
+    QString startMapAtLaunch() const;
+    LaunchCommand launchCommand(const QString& startMap) const;
 
     WindowContext& m_context;
 };

@@ -149,6 +149,7 @@ struct MainControls {
     QAction* showBotOptionsAction = nullptr;
     QAction* showGameOptionsAction = nullptr;
     QAction* mapCycleEditorAction = nullptr;
+    QAction* launchCommandAction = nullptr;
     QMenu* helpMenu = nullptr;
     QAction* viewReadmeAction = nullptr;
     QAction* aboutAction = nullptr;

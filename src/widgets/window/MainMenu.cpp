@@ -44,6 +44,7 @@ void buildMainMenu(MainControls& c, QMainWindow* window)
     c.showBotOptionsAction = addItem(c.configureMenu, "mnuzorvobotoptions", QStringLiteral("Zuravare Options"));
     c.showGameOptionsAction = addItem(c.configureMenu, "mnudodoptions", QStringLiteral("Day of Defeat Options"));
     c.mapCycleEditorAction = addItem(c.configureMenu, "mnumapcycleeditor", QStringLiteral("Map Cycle Editor"));
+    c.launchCommandAction = addItem(c.configureMenu, "mnulaunchcommand", QStringLiteral("Show Launch Command"));
 
     c.helpMenu = addMenu(bar, "mnuHelp", QStringLiteral("&Help"));
     c.viewReadmeAction = addItem(c.helpMenu, "mnureadme", QStringLiteral("View Readme"));

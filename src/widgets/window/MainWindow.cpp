@@ -1,8 +1,10 @@
 #include "widgets/window/MainWindow.h"
 
 #include "logic/files/FileSystemPath.h"
+#include "logic/profile/ProfileFiles.h"
 #include "logic/program/AppTitles.h"
 #include "logic/program/ProgramPictures.h"
+#include "logic/settings/OptionValues.h"
 #include "logic/settings/ProfileFile.h"
 #include "logic/settings/SettingsKeys.h"
 #include "logic/settings/SettingsSnapshot.h"
@@ -40,11 +42,12 @@ constexpr int ClientHeight_twips = 5430;
 const QColor SurfaceColour(52, 62, 44);
 } // namespace
 
-MainWindow::MainWindow(Services& services, const QString& programFolder, QWidget* parent)
+MainWindow::MainWindow(Services& services, const QString& programFolder, const QString& settingsFile, QWidget* parent)
     : QMainWindow(parent), m_services(services),
       m_files(services.messages, this), m_context{m_controls, m_values, services, m_files, this, {}}
 {
     m_values.programFolder = programFolder;
+    m_values.settingsFilePath = settingsFile.isEmpty() ? settingsFileInFolder(programFolder) : settingsFile;
     m_context.requestRestart = [this] { requestRestart(); };
     buildWindow();
     connectPanelSwitching(m_controls);
@@ -80,11 +83,8 @@ void MainWindow::buildWindow()
 
 void MainWindow::startUp()
 {
-    m_values.settingsFilePath = m_values.programFolder + QLatin1String(SettingsFile::FileName);
     // Taken before the notice, whose confirmation is the first thing a first run may write.
-    const OptionDefaults defaults = QFileInfo::exists(toFileSystemPath(m_values.settingsFilePath))
-                                        ? OptionDefaults::Usual
-                                        : OptionDefaults::FirstRun;
+    const OptionDefaults defaults = optionDefaultsFor(m_values.settingsFilePath);
     showNoticeUntilConfirmed();
 
     m_controls.classList->setEnabled(false);
@@ -167,7 +167,7 @@ void MainWindow::showNoticeUntilConfirmed()
 void MainWindow::showStoredOptions(const SettingsSnapshot& settings, OptionDefaults defaults)
 {
     for (std::size_t key = 0; key < OptionKeys.size(); ++key)
-        showStoredOption(m_controls, key, settings, defaults);
+        showOptionValue(m_controls, key, storedOptionValue(OptionKeys[key], settings, defaults));
     m_optionsLoaded = true;
 }
 
@@ -229,10 +229,10 @@ bool MainWindow::showPathDialog()
 
 QString MainWindow::botsFile() const
 {
-    return m_values.programFolder + QLatin1String("\\bots.txt");
+    return rosterNamesFile(m_values.settingsFilePath);
 }
 
 QString MainWindow::botDataFile() const
 {
-    return m_values.programFolder + QLatin1String("\\botdata.txt");
+    return rosterDataFile(m_values.settingsFilePath);
 }

@@ -17,8 +17,11 @@ class SettingsSnapshot;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // programFolder: the executable's folder as text, without a trailing separator.
-    MainWindow(Services& services, const QString& programFolder, QWidget* parent = nullptr);
+    // programFolder: the executable's folder as text, without a trailing separator, which holds
+    // the program's pictures and readme. settingsFile: the profile's settings file, with the roster
+    // files beside it; when empty, the one in the program's folder.
+    MainWindow(Services& services, const QString& programFolder, const QString& settingsFile = QString(),
+               QWidget* parent = nullptr);
 
     MainControls& controls() { return m_controls; }
     RunValues& values() { return m_values; }

@@ -90,15 +90,12 @@ QWidget* optionControl(const MainControls& controls, std::size_t key)
     return std::visit([&controls](auto member) -> QWidget* { return controls.*member; }, OptionControls[key].control);
 }
 
-void showStoredOption(MainControls& controls, std::size_t key, const SettingsSnapshot& settings,
-                      OptionDefaults defaults)
+void showOptionValue(MainControls& controls, std::size_t key, const QString& value)
 {
-    const OptionKey& option = OptionKeys[key];
-    const QString stored = readOption(option, settings, defaults);
     std::visit(Overloaded{
-                   [&](CheckBoxMember box) { (controls.*box)->setValue(storedCheckState(option, stored)); },
-                   [&](TextBoxMember box) { (controls.*box)->setText(stored); },
-                   [&](ChoiceBoxMember box) { (controls.*box)->setEditText(stored); },
+                   [&](CheckBoxMember box) { (controls.*box)->setValue(value.toInt()); },
+                   [&](TextBoxMember box) { (controls.*box)->setText(value); },
+                   [&](ChoiceBoxMember box) { (controls.*box)->setEditText(value); },
                },
                OptionControls[key].control);
 }
@@ -111,4 +108,12 @@ QString optionValue(const MainControls& controls, std::size_t key)
                           [&](ChoiceBoxMember box) { return (controls.*box)->currentText(); },
                       },
                       OptionControls[key].control);
+}
+
+OptionValues optionValues(const MainControls& controls)
+{
+    OptionValues values;
+    for (std::size_t key = 0; key < OptionKeys.size(); ++key)
+        values[key] = optionValue(controls, key);
+    return values;
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "logic/settings/SettingsKeys.h"
+#include "logic/settings/OptionValues.h"
 
 #include <QString>
 
 #include <cstddef>
 
-class SettingsSnapshot;
 class QWidget;
 struct MainControls;
 
@@ -16,11 +15,10 @@ struct MainControls;
 // The control that mirrors the key.
 QWidget* optionControl(const MainControls& controls, std::size_t key);
 
-// Shows the key's stored value in its control: a check box takes the stored number (or the
-// key's default, when the stored text is no state it can show), a text or combo box the stored
-// text. A missing key shows the default that defaults names.
-void showStoredOption(MainControls& controls, std::size_t key, const SettingsSnapshot& settings,
-                      OptionDefaults defaults);
+// Shows an option value (see OptionValues.h) in the key's control.
+void showOptionValue(MainControls& controls, std::size_t key, const QString& value);
 
 // The text the key is written with: a check box's state as its number, else the control's text.
 QString optionValue(const MainControls& controls, std::size_t key);
+// The same for every key: what the controls show now.
+OptionValues optionValues(const MainControls& controls);

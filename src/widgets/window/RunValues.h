@@ -6,7 +6,7 @@
 // (see logic/files/FileSystemPath.h).
 struct RunValues {
     QString programFolder;      // folder of the executable, without a trailing separator
-    QString settingsFilePath;   // programFolder + "\zorvobotloader.ini"
+    QString settingsFilePath;   // the profile's settings file, by default programFolder + "\zorvobotloader.ini"
     QString gameFolder;         // normally ends in a separator
     QString gameDataFolder;     // gameFolder + "dod\"
     QString executableName;     // game program of the listen server

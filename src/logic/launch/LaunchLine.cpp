@@ -1,0 +1,49 @@
+#include "logic/launch/LaunchLine.h"
+
+#include <algorithm>
+
+namespace {
+bool isTakenLiterally(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+           QStringView(u"_@%+=:,./-").contains(c);
+}
+} // namespace
+
+QString shellWord(const QString& word)
+{
+    if (!word.isEmpty() && std::all_of(word.cbegin(), word.cend(), isTakenLiterally))
+        return word;
+    QString quoted = word;
+    quoted.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+QString shellLaunchLine(const ProgramStart& start)
+{
+    QStringList words{shellWord(start.program)};
+    for (const QString& argument : start.arguments)
+        words.append(shellWord(argument));
+    return QLatin1String("cd ") + shellWord(start.workingFolder) + QLatin1String(" && exec ") +
+           words.join(QLatin1Char(' '));
+}
+
+QString windowsLaunchLine(const LaunchCommand& command)
+{
+    const auto quoted = [](const QString& path) { return QLatin1Char('"') + path + QLatin1Char('"'); };
+    return QLatin1String("cd /d ") + quoted(command.workingFolder) + QLatin1String(" && ") + quoted(command.program) +
+           command.parameters;
+}
+
+std::optional<QString> launchLine(const LaunchCommand& command)
+{
+#ifdef Q_OS_WIN
+    return windowsLaunchLine(command);
+#else
+    const std::optional<ProgramStart> start =
+        programStartOffWindows(command.program, command.parameters, command.workingFolder);
+    if (!start)
+        return std::nullopt;
+    return shellLaunchLine(*start);
+#endif
+}

@@ -1,0 +1,469 @@
+#include "logic/launch/QtProgramLauncher.h"
+#include "support/Clicks.h"
+#include "support/FileBytes.h"
+#include "support/LoaderFixture.h"
+#include "support/ModalDialogs.h"
+#include "support/OptionKeyList.h"
+#include "support/ScopedEnvironment.h"
+#include "support/StandInProgram.h"
+#include "widgets/kit/ClassicCheckBox.h"
+#include "widgets/window/MainControls.h"
+
+#include <QtTest>
+#include <QtWidgets>
+
+// The program's command line, tried on the program itself, started as a service manager starts
+// it: with no display and no platform named. What it writes and starts is compared with what
+// the window writes and starts from the same stored state, in the same test.
+class HostCommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void applyConfigWritesWhatTheWindowWrites_data();
+    void applyConfigWritesWhatTheWindowWrites();
+    void restoreDefaultsWritesWhatTheWindowWrites();
+    void printedLaunchStartsWhatPlayStarts_data();
+    void printedLaunchStartsWhatPlayStarts();
+    void playRunsTheGameInTheForeground();
+    void refusalsAndFailures_data();
+    void refusalsAndFailures();
+    void usageErrors_data();
+    void usageErrors();
+    void helpAndVersion();
+    void windowOpensOnTheProfile();
+    void missingProfileStartsAsAFirstRun();
+
+private:
+    // A profile in a folder whose path has blanks, for a game in another such folder.
+    QString profilePath(const QString& name) const { return m_loader->root() + "/my servers/server one/" + name; }
+    QString settingsFile() const { return profilePath("zorvobotloader.ini"); }
+    QString gameFolder() const { return m_loader->root() + "/Half Life/"; }
+    void writeProfile(const SettingsList& options) const;
+    MainWindow& startWindowOnProfile();
+
+    std::unique_ptr<LoaderFixture> m_loader;
+    QtProgramLauncher m_launcher;
+};
+
+namespace {
+struct ProgramRun {
+    int exitStatus = -1;
+    QString out;
+    QString errors;
+};
+
+// The program run to its end with these arguments, with neither a display nor a platform
+// plugin named.
+ProgramRun runProgram(const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(PROGRAM_FILE), arguments);
+    ProgramRun run;
+    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit) {
+        program.kill();
+        program.waitForFinished();
+        return run;
+    }
+    run.exitStatus = program.exitCode();
+    run.out = QString::fromUtf8(program.readAllStandardOutput());
+    run.errors = QString::fromUtf8(program.readAllStandardError());
+    return run;
+}
+
+// Runs a line as a POSIX shell does; returns its exit status.
+int runInShell(const QString& line)
+{
+    QProcess shell;
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), line});
+    if (!shell.waitForFinished(30000))
+        return -1;
+    return shell.exitCode();
+}
+
+QString canonicalFolder(const QString& path)
+{
+    return QDir(path).canonicalPath();
+}
+
+// Every option key with a value of its own: check boxes in the state given, text and choice
+// boxes with a text that no other box holds (or all empty).
+SettingsList optionSettings(const QString& checkState, bool emptyTexts)
+{
+    SettingsList settings;
+    int number = 2;
+    for (const KnownOptionKey& key : OptionKeyList) {
+        QString value;
+        if (key.kind == OptionKind::CheckBox)
+            value = checkState;
+        else if (!emptyTexts)
+            value = QString::number(number++);
+        settings.append({QString::fromLatin1(key.readKey), value});
+    }
+    return settings;
+}
+
+SettingsList with(SettingsList settings, const SettingsList& changes)
+{
+    for (const auto& [key, value] : changes) {
+        const auto found = std::find_if(settings.begin(), settings.end(),
+                                        [&key](const auto& setting) { return setting.first == key; });
+        if (found != settings.end())
+            found->second = value;
+        else
+            settings.append({key, value});
+    }
+    return settings;
+}
+
+const QByteArray RosterNames = "Sgt. Baker\r\n\"Dog, Company\"\r\n";
+const QByteArray RosterData = "addbot 1 0 1 Sgt. Baker\r\n\"addbot 2 3 5 Dog, Company\"\r\n";
+} // namespace
+
+void HostCommandLineTest::init()
+{
+    m_loader = std::make_unique<LoaderFixture>(&m_launcher);
+    LoaderFixture::writeGameFolder(gameFolder());
+    QVERIFY(QDir().mkpath(profilePath(QString())));
+    writeBytes(profilePath("bots.txt"), RosterNames);
+    writeBytes(profilePath("botdata.txt"), RosterData);
+}
+
+void HostCommandLineTest::cleanup()
+{
+    m_loader.reset();
+}
+
+void HostCommandLineTest::writeProfile(const SettingsList& options) const
+{
+    QByteArray bytes = "[ZuravAre]\r\nterm=1\r\nAppPath=" + gameFolder().toUtf8() + "\r\nAppName=hl.exe \r\n";
+    for (const auto& [key, value] : options)
+        bytes += key.toLatin1() + "=" + value.toLatin1() + "\r\n";
+    writeBytes(settingsFile(), bytes);
+}
+
+MainWindow& HostCommandLineTest::startWindowOnProfile()
+{
+    return m_loader->startWindow(QDir::toNativeSeparators(settingsFile()));
+}
+
+void HostCommandLineTest::applyConfigWritesWhatTheWindowWrites_data()
+{
+    QTest::addColumn<SettingsList>("options");
+
+    QTest::newRow("all clear") << optionSettings("0", false);
+    QTest::newRow("all on") << with(optionSettings("1", false),
+                                    {{"FallDamages", "Realistic"}, {"password", "se cret"}});
+    QTest::newRow("greyed boxes, empty texts") << optionSettings("2", true);
+    QTest::newRow("stored texts no box can show, and missing keys")
+        << SettingsList{{"FootSteps", "7"}, {"rank", "x"}, {"DServer", "1"}, {"maxbot", " 5 "}, {"cyclefreq", "0,3"}};
+}
+
+// Both write exactly the same bytes from the same settings and roster; the command line prints
+// the path of the file it wrote.
+void HostCommandLineTest::applyConfigWritesWhatTheWindowWrites()
+{
+    QFETCH(SettingsList, options);
+    writeProfile(options);
+    const QString botCfg = gameFolder() + "dod/zuravare/bot.cfg";
+
+    const ProgramRun run = runProgram({"--settings", settingsFile(), "--apply-config"});
+    QCOMPARE(run.errors, QString());
+    QCOMPARE(run.exitStatus, 0);
+    QCOMPARE(run.out, botCfg + '\n');
+    const QByteArray fromCommandLine = readBytes(botCfg);
+    QVERIFY2(fromCommandLine.endsWith("addbot 1 0 1 Sgt. Baker\r\naddbot 2 3 5 Dog, Company\r\n"),
+             fromCommandLine.constData());
+
+    writeBytes(botCfg, "rank 1\r\n");
+    MainWindow& window = startWindowOnProfile();
+    m_loader->fakes.messages.answerNext(MessageAnswer::Yes);
+    clickButton(window.controls().applyConfigButton);
+    QCOMPARE(readBytes(botCfg), fromCommandLine);
+}
+
+void HostCommandLineTest::restoreDefaultsWritesWhatTheWindowWrites()
+{
+    writeProfile({});
+    const QString botCfg = gameFolder() + "dod/zuravare/bot.cfg";
+
+    const ProgramRun run = runProgram({"--restore-defaults", "--settings", settingsFile()});
+    QCOMPARE(run.exitStatus, 0);
+    QCOMPARE(run.out, botCfg + '\n');
+    const QByteArray fromCommandLine = readBytes(botCfg);
+    QVERIFY(fromCommandLine.size() > 100);
+
+    writeBytes(botCfg, "rank 1\r\n");
+    MainWindow& window = startWindowOnProfile();
+    m_loader->fakes.messages.answerNext(MessageAnswer::Yes);
+    clickButton(window.controls().restoreDefaultsButton);
+    QCOMPARE(readBytes(botCfg), fromCommandLine);
+}
+
+void HostCommandLineTest::printedLaunchStartsWhatPlayStarts_data()
+{
+    QTest::addColumn<SettingsList>("options");
+    QTest::addColumn<QStringList>("programs");
+    QTest::addColumn<QString>("started");
+
+    const SettingsList listen{{"DServer", "0"}, {"maxplayers", " 12 "}, {"Enablelan", "1"}};
+    const SettingsList server{{"DServer", "1"},
+                              {"Secure", "0"},
+                              {"XAddCommands", "1"},
+                              {"maxplayers", "20"},
+                              {"Enablelan", "0"},
+                              {"FirstMap", "dod_avalanche"},
+                              {"AddCommands", "+hostname \"Tom's \\\"Server\\\"\" +sv_password $HOME;x"}};
+    QTest::newRow("the game's native launcher") << listen << QStringList{"hl.sh", "hl_linux"} << "hl.sh";
+    QTest::newRow("the game's own program") << listen << QStringList{"hl.exe", "hl.sh"} << "hl.exe";
+    QTest::newRow("the native server, with quotes and shell words in its commands")
+        << server << QStringList{"hlds_run", "hlds_linux"} << "hlds_run";
+}
+
+// The line printed, run by a shell, starts the same program with the same arguments in the same
+// folder as Play in the window, and the window's Show Launch Command shows the same line. The
+// window's server has no terminal to open here, so it runs on its own.
+void HostCommandLineTest::printedLaunchStartsWhatPlayStarts()
+{
+    QFETCH(SettingsList, options);
+    QFETCH(QStringList, programs);
+    QFETCH(QString, started);
+    const NarrowedPath noTerminal;
+    writeProfile(options);
+    writeBytes(gameFolder() + "dod/zuravare/dlls/ZORVO_bot.so", "library");
+    QTemporaryDir logs;
+    for (const QString& program : programs)
+        QVERIFY(writeStandInProgram(gameFolder() + program, logs.filePath(program + ".shell")));
+
+    const ProgramRun run = runProgram({"--settings", settingsFile(), "--print-launch"});
+    QCOMPARE(run.errors, QString());
+    QCOMPARE(run.exitStatus, 0);
+    QVERIFY2(run.out.startsWith("cd '" + gameFolder() + "' && exec '" + gameFolder() + started + "' "),
+             qPrintable(run.out));
+    QVERIFY(run.out.endsWith('\n') && run.out.count('\n') == 1);
+    QCOMPARE(runInShell(run.out.trimmed()), 0);
+    const std::optional<RecordedRun> fromShell = readRecordedRun(logs.filePath(started + ".shell"));
+    QVERIFY(fromShell);
+
+    MainWindow& window = startWindowOnProfile();
+    QString shown;
+    const auto dialogDone = whenModalShown([&shown](QWidget* dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("frmlaunchcommand"));
+        shown = dialog->findChild<QPlainTextEdit*>("txtlaunchcommand")->toPlainText();
+        QVERIFY(dialog->findChild<QPushButton*>("cmdcopy")->isEnabled());
+        clickButton(dialog, "cmdcopy");
+        clickButton(dialog, "cmdclose");
+    });
+    window.controls().launchCommandAction->trigger();
+    QTRY_VERIFY(*dialogDone);
+    QCOMPARE(shown + '\n', run.out);
+    QCOMPARE(QGuiApplication::clipboard()->text() + '\n', run.out);
+
+    for (const QString& program : programs)
+        QVERIFY(writeStandInProgram(gameFolder() + program, logs.filePath(program + ".window")));
+    clickButton(window.controls().playButton);
+    const QString windowLog = logs.filePath(started + ".window");
+    QTRY_VERIFY_WITH_TIMEOUT(readRecordedRun(windowLog).has_value(), 10000);
+    const RecordedRun fromWindow = *readRecordedRun(windowLog);
+    QCOMPARE(fromShell->arguments, fromWindow.arguments);
+    QCOMPARE(canonicalFolder(fromShell->workingFolder), canonicalFolder(fromWindow.workingFolder));
+    QCOMPARE(canonicalFolder(fromShell->workingFolder), canonicalFolder(gameFolder()));
+    for (const QString& other : programs) {
+        if (other != started)
+            QVERIFY(!QFile::exists(logs.filePath(other + ".shell")) &&
+                    !QFile::exists(logs.filePath(other + ".window")));
+    }
+}
+
+// --play waits for the game and ends with its exit status; the game writes to the program's own
+// output. A native server gets no terminal, even with one at hand.
+void HostCommandLineTest::playRunsTheGameInTheForeground()
+{
+    const NarrowedPath path;
+    QTemporaryDir logs;
+    QVERIFY(writeStandInTerminal(path.bin("x-terminal-emulator"), logs.filePath("terminal")));
+    QVERIFY(writeStandInProgram(gameFolder() + "hlds_run", logs.filePath("server"), 7));
+    writeProfile({{"DServer", "1"}, {"maxplayers", "20"}});
+
+    const ProgramRun printed = runProgram({"--settings", settingsFile(), "--print-launch"});
+    QCOMPARE(printed.exitStatus, 0);
+    const ProgramRun played = runProgram({"--play", "--settings", settingsFile()});
+    QCOMPARE(played.errors, QString());
+    QCOMPARE(played.exitStatus, 7);
+    const std::optional<RecordedRun> server = readRecordedRun(logs.filePath("server"));
+    QVERIFY(server);
+    QVERIFY(!QFile::exists(logs.filePath("terminal")));
+    QVERIFY(QFile::remove(logs.filePath("server")));
+    QCOMPARE(runInShell(printed.out.trimmed()), 7);
+    QCOMPARE(readRecordedRun(logs.filePath("server"))->arguments, server->arguments);
+}
+
+void HostCommandLineTest::refusalsAndFailures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("reason");
+
+    const QString settings = "my servers/server one/zorvobotloader.ini";
+    const QString names = "my servers/server one/bots.txt";
+    const QString data = "my servers/server one/botdata.txt";
+    const QString botCfg = "Half Life/dod/zuravare/bot.cfg";
+    const QString noPath = "no game folder is set";
+    for (const QString task : {"--apply-config", "--restore-defaults", "--print-launch", "--play"}) {
+        QTest::addRow("%s: no settings file", qPrintable(task))
+            << "no settings file" << task << settings << "No such file or directory";
+        QTest::addRow("%s: no game folder set", qPrintable(task)) << "no game folder" << task << settings << noPath;
+        QTest::addRow("%s: not a game folder", qPrintable(task)) << "no maps folder" << task << "Half Life"
+                                                                 << "not a game folder";
+    }
+    QTest::newRow("empty roster") << "empty roster"
+                                  << "--apply-config" << names << "You have not selected any bots.";
+    QTest::newRow("no roster names") << "no roster names"
+                                     << "--apply-config" << names << "No such file or directory";
+    QTest::newRow("no roster data") << "no roster data"
+                                    << "--apply-config" << data << "No such file or directory";
+    QTest::newRow("bot.cfg read-only") << "read-only bot.cfg"
+                                       << "--apply-config" << botCfg << "Permission denied";
+    QTest::newRow("bot.cfg read-only, defaults") << "read-only bot.cfg"
+                                                 << "--restore-defaults" << botCfg << "Permission denied";
+    QTest::newRow("no add-on folder") << "no add-on folder"
+                                      << "--apply-config" << botCfg << "No such file or directory";
+    for (const QString task : {"--print-launch", "--play"})
+        QTest::addRow("%s: nothing to start", qPrintable(task)) << "nothing to start" << task << "Half Life/hl.exe"
+                                                                << "Could not start";
+}
+
+// A refused or failed task prints one line on the error output, naming the file and the reason,
+// prints nothing else, ends with status 1 and leaves bot.cfg as it was.
+void HostCommandLineTest::refusalsAndFailures()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, task);
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    const NarrowedPath noWine;
+    const QString botCfg = gameFolder() + "dod/zuravare/bot.cfg";
+    writeProfile({});
+    if (fault == "no settings file") {
+        QFile::remove(settingsFile());
+    } else if (fault == "no game folder") {
+        writeBytes(settingsFile(), "[ZuravAre]\r\nAppPath=\r\n");
+    } else if (fault == "no maps folder") {
+        QVERIFY(QDir(gameFolder() + "dod/maps").removeRecursively());
+    } else if (fault == "empty roster") {
+        writeBytes(profilePath("bots.txt"), "");
+    } else if (fault == "no roster names") {
+        QFile::remove(profilePath("bots.txt"));
+    } else if (fault == "no roster data") {
+        QFile::remove(profilePath("botdata.txt"));
+    } else if (fault == "read-only bot.cfg") {
+        QVERIFY(QFile::setPermissions(botCfg, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    } else if (fault == "no add-on folder") {
+        QVERIFY(QDir(gameFolder() + "dod/zuravare").removeRecursively());
+    }
+    const QByteArray botCfgBefore = readBytes(botCfg);
+
+    const ProgramRun run = runProgram({"--settings", settingsFile(), task});
+    QCOMPARE(run.exitStatus, 1);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.errors.count('\n'), 1);
+    const QString named = QDir::cleanPath(m_loader->root() + '/' + file);
+    QVERIFY2(run.errors.startsWith(named + ": ") || run.errors.startsWith(named + "/: "), qPrintable(run.errors));
+    QVERIFY2(run.errors.contains(reason), qPrintable(run.errors));
+    QCOMPARE(readBytes(botCfg), botCfgBefore);
+    QFile::setPermissions(botCfg, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void HostCommandLineTest::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("unknown option") << QStringList{"--apply-config", "--bogus"} << "Unknown option 'bogus'.";
+    QTest::newRow("two tasks") << QStringList{"--apply-config", "--play"} << "Name one task";
+    QTest::newRow("an argument of no option") << QStringList{"--play", "server"} << "Unexpected argument 'server'.";
+    QTest::newRow("settings without its file") << QStringList{"--play", "--settings"} << "Missing value after";
+    QTest::newRow("settings naming a folder") << QStringList{"--play", "--settings", "<root>"} << "is a folder";
+}
+
+// Wrong arguments with a task end with status 2 and a message, without a window and without
+// touching any file.
+void HostCommandLineTest::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    arguments.replaceInStrings("<root>", m_loader->root());
+    writeProfile({});
+    const QByteArray botCfgBefore = readBytes(gameFolder() + "dod/zuravare/bot.cfg");
+
+    const ProgramRun run = runProgram(arguments);
+    QCOMPARE(run.exitStatus, 2);
+    QCOMPARE(run.out, QString());
+    QVERIFY2(run.errors.contains(error), qPrintable(run.errors));
+    QVERIFY2(run.errors.contains("--help"), qPrintable(run.errors));
+    QCOMPARE(readBytes(gameFolder() + "dod/zuravare/bot.cfg"), botCfgBefore);
+}
+
+void HostCommandLineTest::helpAndVersion()
+{
+    const ProgramRun help = runProgram({"--help"});
+    QCOMPARE(help.exitStatus, 0);
+    for (const char* option : {"--settings <file>", "--apply-config", "--restore-defaults", "--print-launch", "--play"})
+        QVERIFY2(help.out.contains(QLatin1String(option)), option);
+    const ProgramRun version = runProgram({"--version"});
+    QCOMPARE(version.exitStatus, 0);
+    QVERIFY2(QRegularExpression("^\\S+ \\d+\\.\\d+\\n$").match(version.out).hasMatch(), qPrintable(version.out));
+}
+
+// The window takes its options from the profile's settings file and its roster from the folder
+// beside it, and its close step saves them there, not beside the program.
+void HostCommandLineTest::windowOpensOnTheProfile()
+{
+    writeProfile({{"maxplayers", "24"}});
+    MainWindow& window = startWindowOnProfile();
+    QCOMPARE(window.controls().maxPlayersEdit->text(), QStringLiteral("24"));
+    QCOMPARE(window.controls().rosterList->count(), 2);
+    QCOMPARE(window.values().gameFolder, gameFolder());
+
+    window.controls().maxPlayersEdit->setText(QStringLiteral("26"));
+    QFile::remove(profilePath("bots.txt"));
+    window.close();
+
+    QVERIFY(readBytes(settingsFile()).contains("maxplayers=26\r\n"));
+    QCOMPARE(readBytes(profilePath("bots.txt")), RosterNames);
+    QVERIFY(!QFile::exists(m_loader->settingsPath()));
+    QVERIFY(!QFile::exists(m_loader->programPath("bots.txt")));
+}
+
+// A profile whose settings file is not there yet starts as a first run does: from the first
+// run's values, which its close step then stores in that file.
+void HostCommandLineTest::missingProfileStartsAsAFirstRun()
+{
+    std::shared_ptr<bool> pathDialogDone;
+    const auto noticeDone = whenModalShown([&pathDialogDone](QWidget* notice) {
+        pathDialogDone = whenModalShown([](QWidget* dialog) {
+            QCOMPARE(dialog->objectName(), QStringLiteral("frmsetpath"));
+            qobject_cast<QDialog*>(dialog)->reject();
+        });
+        clickButton(notice->findChild<QCheckBox*>("chkterm"));
+        clickButton(notice, "Command1");
+    });
+    MainWindow& window = m_loader->buildWindow(QDir::toNativeSeparators(settingsFile()));
+    window.startUp();
+    QVERIFY(*noticeDone);
+    QTRY_VERIFY(pathDialogDone && *pathDialogDone);
+    QCOMPARE(window.controls().maxPlayersEdit->text(), QStringLiteral("16"));
+    QCOMPARE(window.controls().rosterList->count(), 2);
+    window.close();
+    QVERIFY(readBytes(settingsFile()).contains("maxplayers=16\r\n"));
+    QVERIFY(!QFile::exists(m_loader->settingsPath()));
+}
+
+QTEST_MAIN(HostCommandLineTest)
+#include "host_command_line_test.moc"
