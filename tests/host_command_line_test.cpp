@@ -21,12 +21,12 @@ class HostCommandLineTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void applyConfigWritesWhatTheWindowWrites_data();
-    void applyConfigWritesWhatTheWindowWrites();
-    void restoreDefaultsWritesWhatTheWindowWrites();
+    void writesWhatTheWindowWrites_data();
+    void writesWhatTheWindowWrites();
     void printedLaunchStartsWhatPlayStarts_data();
     void printedLaunchStartsWhatPlayStarts();
     void playRunsTheGameInTheForeground();
+    void launchCommandWithNothingToStart();
     void refusalsAndFailures_data();
     void refusalsAndFailures();
     void usageErrors_data();
@@ -129,6 +129,9 @@ void HostCommandLineTest::init()
 {
     m_loader = std::make_unique<LoaderFixture>(&m_launcher);
     LoaderFixture::writeGameFolder(gameFolder());
+    // With no start map stored, the game starts on the cycle's first map, which is not the first
+    // installed one.
+    writeBytes(gameFolder() + "dod/mapcycle.txt", "dod_avalanche\r\ndod_anzio\r\n");
     QVERIFY(QDir().mkpath(profilePath(QString())));
     writeBytes(profilePath("bots.txt"), RosterNames);
     writeBytes(profilePath("botdata.txt"), RosterData);
@@ -152,56 +155,49 @@ MainWindow& HostCommandLineTest::startWindowOnProfile()
     return m_loader->startWindow(QDir::toNativeSeparators(settingsFile()));
 }
 
-void HostCommandLineTest::applyConfigWritesWhatTheWindowWrites_data()
+void HostCommandLineTest::writesWhatTheWindowWrites_data()
 {
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("button");
     QTest::addColumn<SettingsList>("options");
 
-    QTest::newRow("all clear") << optionSettings("0", false);
-    QTest::newRow("all on") << with(optionSettings("1", false),
-                                    {{"FallDamages", "Realistic"}, {"password", "se cret"}});
-    QTest::newRow("greyed boxes, empty texts") << optionSettings("2", true);
+    // The buttons Apply Config and Restore Defaults.
+    const QString apply = "--apply-config";
+    QTest::newRow("all clear") << apply << "Command4" << optionSettings("0", false);
+    QTest::newRow("all on") << apply << "Command4"
+                            << with(optionSettings("1", false), {{"FallDamages", "Realistic"}, {"password", "se cret"}});
+    QTest::newRow("greyed boxes, empty texts") << apply << "Command4" << optionSettings("2", true);
     QTest::newRow("stored texts no box can show, and missing keys")
+        << apply << "Command4"
         << SettingsList{{"FootSteps", "7"}, {"rank", "x"}, {"DServer", "1"}, {"maxbot", " 5 "}, {"cyclefreq", "0,3"}};
+    QTest::newRow("the defaults") << "--restore-defaults" << "Command3" << optionSettings("1", false);
 }
 
-// Both write exactly the same bytes from the same settings and roster; the command line prints
-// the path of the file it wrote.
-void HostCommandLineTest::applyConfigWritesWhatTheWindowWrites()
+// The command line and the window's button (answered Yes) write exactly the same bytes from the
+// same settings and roster; the command line prints the path of the file it wrote.
+void HostCommandLineTest::writesWhatTheWindowWrites()
 {
+    QFETCH(QString, task);
+    QFETCH(QString, button);
     QFETCH(SettingsList, options);
     writeProfile(options);
     const QString botCfg = gameFolder() + "dod/zuravare/bot.cfg";
 
-    const ProgramRun run = runProgram({"--settings", settingsFile(), "--apply-config"});
+    const ProgramRun run = runProgram({"--settings", settingsFile(), task});
     QCOMPARE(run.errors, QString());
     QCOMPARE(run.exitStatus, 0);
     QCOMPARE(run.out, botCfg + '\n');
     const QByteArray fromCommandLine = readBytes(botCfg);
-    QVERIFY2(fromCommandLine.endsWith("addbot 1 0 1 Sgt. Baker\r\naddbot 2 3 5 Dog, Company\r\n"),
-             fromCommandLine.constData());
+    QVERIFY2(fromCommandLine.size() > 100, fromCommandLine.constData());
+    if (task == "--apply-config") {
+        QVERIFY2(fromCommandLine.endsWith("addbot 1 0 1 Sgt. Baker\r\naddbot 2 3 5 Dog, Company\r\n"),
+                 fromCommandLine.constData());
+    }
 
     writeBytes(botCfg, "rank 1\r\n");
     MainWindow& window = startWindowOnProfile();
     m_loader->fakes.messages.answerNext(MessageAnswer::Yes);
-    clickButton(window.controls().applyConfigButton);
-    QCOMPARE(readBytes(botCfg), fromCommandLine);
-}
-
-void HostCommandLineTest::restoreDefaultsWritesWhatTheWindowWrites()
-{
-    writeProfile({});
-    const QString botCfg = gameFolder() + "dod/zuravare/bot.cfg";
-
-    const ProgramRun run = runProgram({"--restore-defaults", "--settings", settingsFile()});
-    QCOMPARE(run.exitStatus, 0);
-    QCOMPARE(run.out, botCfg + '\n');
-    const QByteArray fromCommandLine = readBytes(botCfg);
-    QVERIFY(fromCommandLine.size() > 100);
-
-    writeBytes(botCfg, "rank 1\r\n");
-    MainWindow& window = startWindowOnProfile();
-    m_loader->fakes.messages.answerNext(MessageAnswer::Yes);
-    clickButton(window.controls().restoreDefaultsButton);
+    clickButton(&window, button.toLatin1().constData());
     QCOMPARE(readBytes(botCfg), fromCommandLine);
 }
 
@@ -217,7 +213,7 @@ void HostCommandLineTest::printedLaunchStartsWhatPlayStarts_data()
                               {"XAddCommands", "1"},
                               {"maxplayers", "20"},
                               {"Enablelan", "0"},
-                              {"FirstMap", "dod_avalanche"},
+                              {"FirstMap", "dod_anzio"},
                               {"AddCommands", "+hostname \"Tom's \\\"Server\\\"\" +sv_password $HOME;x"}};
     QTest::newRow("the game's native launcher") << listen << QStringList{"hl.sh", "hl_linux"} << "hl.sh";
     QTest::newRow("the game's own program") << listen << QStringList{"hl.exe", "hl.sh"} << "hl.exe";
@@ -301,6 +297,24 @@ void HostCommandLineTest::playRunsTheGameInTheForeground()
     QVERIFY(QFile::remove(logs.filePath("server")));
     QCOMPARE(runInShell(printed.out.trimmed()), 7);
     QCOMPARE(readRecordedRun(logs.filePath("server"))->arguments, server->arguments);
+}
+
+// With no program to start, the window's Show Launch Command says so, and has nothing to copy.
+void HostCommandLineTest::launchCommandWithNothingToStart()
+{
+    writeProfile({});
+    MainWindow& window = startWindowOnProfile();
+    QString shown;
+    bool copyable = true;
+    const auto dialogDone = whenModalShown([&](QWidget* dialog) {
+        shown = dialog->findChild<QPlainTextEdit*>("txtlaunchcommand")->toPlainText();
+        copyable = dialog->findChild<QPushButton*>("cmdcopy")->isEnabled();
+        clickButton(dialog, "cmdclose");
+    });
+    window.controls().launchCommandAction->trigger();
+    QTRY_VERIFY(*dialogDone);
+    QCOMPARE(shown, "Could not start " + gameFolder() + "hl.exe");
+    QVERIFY(!copyable);
 }
 
 void HostCommandLineTest::refusalsAndFailures_data()

@@ -159,6 +159,30 @@ void driveMapCycleEditor(QWidget* dialog)
     clickButton(dialog->findChild<QPushButton*>("OKButton"));
 }
 
+// Starts the program as a first start does: the notice is confirmed, then onPathDialog drives the
+// game path dialog, which is closed when a check in it fails; returns once the window is shown.
+void firstStart(WindowHost& host, const std::function<void(QWidget*)>& onPathDialog)
+{
+    std::shared_ptr<bool> pathDialogDone;
+    const auto noticeDone = whenModalShown([&](QWidget* notice) {
+        QCOMPARE(notice->objectName(), QStringLiteral("frmFYI"));
+        pathDialogDone = whenModalShown([&](QWidget* dialog) {
+            const auto closeOnFailure = qScopeGuard([dialog] {
+                if (QTest::currentTestFailed())
+                    qobject_cast<QDialog*>(dialog)->reject();
+            });
+            QCOMPARE(dialog->objectName(), QStringLiteral("frmsetpath"));
+            onPathDialog(dialog);
+        });
+        clickButton(notice->findChild<QCheckBox*>("chkterm"));
+        clickButton(notice, "Command1");
+    });
+    host.start();
+    QVERIFY(*noticeDone);
+    QTRY_VERIFY(pathDialogDone && *pathDialogDone);
+    QTRY_VERIFY(host.window() && host.window()->isVisible() && !host.window()->restartPending());
+}
+
 void tick(ClassicCheckBox* box)
 {
     QVERIFY2(box->isVisible() && box->isEnabled(), qPrintable(box->objectName()));
@@ -388,23 +412,14 @@ void RoadTypicalUseTest::firstGameFromNoSettingsAtAll()
     typedFolder.chop(1);
 
     WindowHost host(m_loader->services, m_loader->programFolder());
-    std::shared_ptr<bool> pathDialogDone;
-    const auto noticeDone = whenModalShown([&](QWidget* notice) {
-        QCOMPARE(notice->objectName(), QStringLiteral("frmFYI"));
-        pathDialogDone = whenModalShown([&](QWidget* dialog) {
-            QCOMPARE(dialog->objectName(), QStringLiteral("frmsetpath"));
-            QCOMPARE(dialog->findChild<QLineEdit*>("txtpath")->text(), QString());
-            QVERIFY(dialog->findChild<QRadioButton*>("opthl")->isChecked());
-            typeOver(dialog->findChild<QLineEdit*>("txtpath"), typedFolder);
-            clickButton(dialog, "OKButton");
-        });
-        clickButton(notice->findChild<QCheckBox*>("chkterm"));
-        clickButton(notice, "Command1");
+    firstStart(host, [&typedFolder](QWidget* dialog) {
+        QCOMPARE(dialog->findChild<QLineEdit*>("txtpath")->text(), QString());
+        QVERIFY(dialog->findChild<QRadioButton*>("opthl")->isChecked());
+        typeOver(dialog->findChild<QLineEdit*>("txtpath"), typedFolder);
+        clickButton(dialog, "OKButton");
     });
-    host.start();
-    QVERIFY(*noticeDone);
-    QTRY_VERIFY(pathDialogDone && *pathDialogDone);
-    QTRY_VERIFY(host.window() && host.window()->isVisible() && !host.window()->restartPending());
+    if (QTest::currentTestFailed())
+        return;
     MainWindow& window = *host.window();
     MainControls& controls = window.controls();
     QCOMPARE(window.values().gameFolder, typedFolder + QLatin1Char('/'));
@@ -466,25 +481,12 @@ void RoadTypicalUseTest::firstGameFromSteamOnLinux()
     QVERIFY(writeStandInTerminal(path.bin("x-terminal-emulator"), m_logFolder.filePath("terminal.log")));
 
     WindowHost host(m_loader->services, m_loader->programFolder());
-    std::shared_ptr<bool> pathDialogDone;
-    const auto noticeDone = whenModalShown([&](QWidget* notice) {
-        pathDialogDone = whenModalShown([&](QWidget* dialog) {
-            // A failed check closes the dialog, so that the test ends.
-            const auto closeOnFailure = qScopeGuard([dialog] {
-                if (QTest::currentTestFailed())
-                    qobject_cast<QDialog*>(dialog)->reject();
-            });
-            QCOMPARE(dialog->objectName(), QStringLiteral("frmsetpath"));
-            QCOMPARE(dialog->findChild<QLineEdit*>("txtpath")->text(), gameFolder);
-            clickButton(dialog, "OKButton");
-        });
-        clickButton(notice->findChild<QCheckBox*>("chkterm"));
-        clickButton(notice, "Command1");
+    firstStart(host, [&gameFolder](QWidget* dialog) {
+        QCOMPARE(dialog->findChild<QLineEdit*>("txtpath")->text(), gameFolder);
+        clickButton(dialog, "OKButton");
     });
-    host.start();
-    QVERIFY(*noticeDone);
-    QTRY_VERIFY(pathDialogDone && *pathDialogDone);
-    QTRY_VERIFY(host.window() && host.window()->isVisible() && !host.window()->restartPending());
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(host.window()->values().gameFolder, gameFolder);
 
     clickButton(host.window()->controls().playButton);
