@@ -128,8 +128,10 @@ void NativeLaunchTest::programToStart()
     for (const QString& name : otherFiles)
         addFile(game.dir.path(), name, false);
 
+    // The working folder is the one asked for, wherever the program lies.
+    const QTemporaryDir workingFolder;
     const std::optional<ProgramStart> start =
-        programStartOffWindows(game.path(composedProgram), Parameters, game.path());
+        programStartOffWindows(game.path(composedProgram), Parameters, workingFolder.path() + '/');
 
     QCOMPARE(start.has_value(), !started.isEmpty());
     if (!start)
@@ -137,7 +139,7 @@ void NativeLaunchTest::programToStart()
     QCOMPARE(QFileInfo(start->program).fileName(), started);
     QCOMPARE(canonical(start->program), canonical(game.path(started)));
     QCOMPARE(start->arguments, Arguments);
-    QCOMPARE(canonical(start->workingFolder), canonical(game.dir.path()));
+    QCOMPARE(canonical(start->workingFolder), canonical(workingFolder.path()));
     QCOMPARE(start->wantsConsole, console);
 }
 

@@ -47,7 +47,9 @@ private:
 
     QtProgramLauncher m_launcher;
     std::unique_ptr<LoaderFixture> m_loader;
-    QTemporaryDir m_logFolder;
+    // Each test starts with an empty folder for its stand-ins' records, so that no record of an
+    // earlier test is taken for its own.
+    std::unique_ptr<QTemporaryDir> m_logFolder;
 };
 
 namespace {
@@ -194,6 +196,7 @@ void tick(ClassicCheckBox* box)
 
 void RoadTypicalUseTest::init()
 {
+    m_logFolder = std::make_unique<QTemporaryDir>();
     m_loader = std::make_unique<LoaderFixture>(&m_launcher);
     m_loader->writeGameFolder();
     writeBytes(m_loader->gamePath("dod/maps/dod_flash.bsp"), "map");
@@ -202,7 +205,7 @@ void RoadTypicalUseTest::init()
     writeBytes(m_loader->programPath("bots.txt"), QByteArray());
     writeBytes(m_loader->programPath("botdata.txt"), QByteArray());
     m_loader->writeSettings(SettingsList{{"AppPath", m_loader->gameFolder()}} + StartingSettings);
-    QVERIFY(writeStandInProgram(m_loader->gamePath("hlds.exe"), m_logFolder.filePath("run.log")));
+    QVERIFY(writeStandInProgram(m_loader->gamePath("hlds.exe"), m_logFolder->filePath("run.log")));
 }
 
 void RoadTypicalUseTest::cleanup()
@@ -407,7 +410,7 @@ void RoadTypicalUseTest::firstGameFromNoSettingsAtAll()
         QFile::remove(m_loader->programPath(QString::fromLatin1(file)));
     writeBytes(m_loader->gamePath("dod/zuravare/allied_names.txt"), "Sgt. Baker\r\n\r\nCpl. Upham\r\n");
     writeBytes(m_loader->gamePath("dod/zuravare/axis_names.txt"), "\r\n \r\n");
-    QVERIFY(writeStandInProgram(m_loader->gamePath("hl.exe"), m_logFolder.filePath("run.log")));
+    QVERIFY(writeStandInProgram(m_loader->gamePath("hl.exe"), m_logFolder->filePath("run.log")));
     QString typedFolder = m_loader->gameFolder();
     typedFolder.chop(1);
 
@@ -447,7 +450,7 @@ void RoadTypicalUseTest::firstGameFromNoSettingsAtAll()
     QVERIFY(botCfg.contains("cyclefreq 0.1\r\n"));
 
     clickButton(controls.playButton);
-    const QString log = m_logFolder.filePath("run.log");
+    const QString log = m_logFolder->filePath("run.log");
     QTRY_VERIFY_WITH_TIMEOUT(readRecordedRun(log).has_value(), 10000);
     QCOMPARE(readRecordedRun(log)->arguments, (QStringList{"-console", "-game", "dod", "+sv_lan", "1", "+maxplayers",
                                                           "16", "+connect", "+map", "dod_anzio"}));
@@ -473,12 +476,12 @@ void RoadTypicalUseTest::firstGameFromSteamOnLinux()
     LoaderFixture::writeGameFolder(gameFolder);
     for (const char* file : {"zorvobotloader.ini", "bots.txt", "botdata.txt"})
         QFile::remove(m_loader->programPath(QString::fromLatin1(file)));
-    const QString gameLog = m_logFolder.filePath("game.log");
+    const QString gameLog = m_logFolder->filePath("game.log");
     QVERIFY(writeStandInProgram(gameFolder + "hl.sh", gameLog));
-    QVERIFY(writeStandInProgram(gameFolder + "hl_linux", m_logFolder.filePath("hl_linux.log")));
-    QVERIFY(writeStandInProgram(gameFolder + "hlds_run", m_logFolder.filePath("server.log")));
+    QVERIFY(writeStandInProgram(gameFolder + "hl_linux", m_logFolder->filePath("hl_linux.log")));
+    QVERIFY(writeStandInProgram(gameFolder + "hlds_run", m_logFolder->filePath("server.log")));
     writeBytes(gameFolder + "dod/zuravare/dlls/zorvo_bot.so", "library");
-    QVERIFY(writeStandInTerminal(path.bin("x-terminal-emulator"), m_logFolder.filePath("terminal.log")));
+    QVERIFY(writeStandInTerminal(path.bin("x-terminal-emulator"), m_logFolder->filePath("terminal.log")));
 
     WindowHost host(m_loader->services, m_loader->programFolder());
     firstStart(host, [&gameFolder](QWidget* dialog) {
@@ -494,7 +497,7 @@ void RoadTypicalUseTest::firstGameFromSteamOnLinux()
     QCOMPARE(readRecordedRun(gameLog)->arguments, (QStringList{"-console", "-game", "dod", "+sv_lan", "1",
                                                                "+maxplayers", "16", "+connect", "+map", "dod_anzio"}));
     QCOMPARE(QDir(readRecordedRun(gameLog)->workingFolder).canonicalPath(), QDir(gameFolder).canonicalPath());
-    QVERIFY(!QFile::exists(m_logFolder.filePath("hl_linux.log")));
+    QVERIFY(!QFile::exists(m_logFolder->filePath("hl_linux.log")));
     for (const QString& text : m_loader->fakes.messages.texts())
         QVERIFY2(!text.startsWith(QLatin1String("Could not start")), qPrintable(text));
 
@@ -502,14 +505,14 @@ void RoadTypicalUseTest::firstGameFromSteamOnLinux()
     clickCaption(again.controls().dedicatedServerTab);
     tick(again.controls().dedicatedServerCheck);
     clickButton(again.controls().playButton);
-    const QString serverLog = m_logFolder.filePath("server.log");
+    const QString serverLog = m_logFolder->filePath("server.log");
     QTRY_VERIFY_WITH_TIMEOUT(readRecordedRun(serverLog).has_value(), 10000);
     const RecordedRun server = *readRecordedRun(serverLog);
     QCOMPARE(server.arguments,
              (QStringList{"-console", "-game", "dod", "-insecure", "+sv_lan", "1", "+localinfo", "mm_gamedll",
                           "zuravare/dlls/zorvo_bot.so", "+maxplayers", "16", "+connect", "+map", "dod_anzio"}));
     QCOMPARE(QDir(server.workingFolder).canonicalPath(), QDir(gameFolder).canonicalPath());
-    const std::optional<RecordedRun> terminal = readRecordedRun(m_logFolder.filePath("terminal.log"));
+    const std::optional<RecordedRun> terminal = readRecordedRun(m_logFolder->filePath("terminal.log"));
     QVERIFY(terminal);
     QCOMPARE(terminal->arguments.mid(0, 2), (QStringList{"-e", gameFolder + "hlds_run"}));
     QCOMPARE(terminal->arguments.mid(2), server.arguments);
@@ -522,7 +525,7 @@ void RoadTypicalUseTest::play()
     QCOMPARE(closed.size(), 1);
     QVERIFY(!m_loader->window()->isVisible());
 
-    const QString log = m_logFolder.filePath("run.log");
+    const QString log = m_logFolder->filePath("run.log");
     QTRY_VERIFY_WITH_TIMEOUT(readRecordedRun(log).has_value(), 10000);
     const RecordedRun run = *readRecordedRun(log);
     QCOMPARE(run.arguments,
