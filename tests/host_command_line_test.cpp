@@ -165,12 +165,14 @@ void HostCommandLineTest::writesWhatTheWindowWrites_data()
     const QString apply = "--apply-config";
     QTest::newRow("all clear") << apply << "Command4" << optionSettings("0", false);
     QTest::newRow("all on") << apply << "Command4"
-                            << with(optionSettings("1", false), {{"FallDamages", "Realistic"}, {"password", "se cret"}});
+                            << with(optionSettings("1", false),
+                                    {{"FallDamages", "Realistic"}, {"password", "se cret"}});
     QTest::newRow("greyed boxes, empty texts") << apply << "Command4" << optionSettings("2", true);
     QTest::newRow("stored texts no box can show, and missing keys")
         << apply << "Command4"
         << SettingsList{{"FootSteps", "7"}, {"rank", "x"}, {"DServer", "1"}, {"maxbot", " 5 "}, {"cyclefreq", "0,3"}};
-    QTest::newRow("the defaults") << "--restore-defaults" << "Command3" << optionSettings("1", false);
+    QTest::newRow("the defaults") << "--restore-defaults"
+                                  << "Command3" << optionSettings("1", false);
 }
 
 // The command line and the window's button (answered Yes) write exactly the same bytes from the
