@@ -98,6 +98,8 @@ void KeyboardDialogsTest::opensWithTheFocusOnItsFirstControl_data()
     // The links stand before "Ok", but Enter right after opening closes the box.
     QTest::newRow("frmAbout") << "frmAbout"
                               << "Command1";
+    QTest::newRow("frmlaunchcommand") << "frmlaunchcommand"
+                                      << "cmdclose";
 }
 
 void KeyboardDialogsTest::opensWithTheFocusOnItsFirstControl()
@@ -133,6 +135,8 @@ void KeyboardDialogsTest::tabVisitsEveryControlInReadingOrder_data()
     QTest::newRow("frmFYI") << "frmFYI" << QStringList{"Text1", "chkterm", "Command1"} << QStringList();
     QTest::newRow("frmAbout") << "frmAbout" << QStringList{"Label2", "lblDisclaimer", "Label5", "Command1"}
                               << QStringList();
+    QTest::newRow("frmlaunchcommand") << "frmlaunchcommand" << QStringList{"txtlaunchcommand", "cmdcopy", "cmdclose"}
+                                      << QStringList();
 }
 
 void KeyboardDialogsTest::tabVisitsEveryControlInReadingOrder()
@@ -199,6 +203,12 @@ void KeyboardDialogsTest::enterIsOkAndEscapeIsCancel_data()
                                   << "" << enter << Outcome::Accepted << "";
     QTest::newRow("About, Escape") << "frmAbout"
                                    << "" << escape << Outcome::Rejected << "";
+    QTest::newRow("launch command, Enter") << "frmlaunchcommand"
+                                           << "" << enter << Outcome::Accepted << "";
+    QTest::newRow("launch command, Enter in the line") << "frmlaunchcommand"
+                                                       << "txtlaunchcommand" << enter << Outcome::Accepted << "";
+    QTest::newRow("launch command, Escape") << "frmlaunchcommand"
+                                            << "" << escape << Outcome::Rejected << "";
 }
 
 void KeyboardDialogsTest::enterIsOkAndEscapeIsCancel()

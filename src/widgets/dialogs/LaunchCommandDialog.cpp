@@ -19,11 +19,14 @@ LaunchCommandDialog::LaunchCommandDialog(const QString& text, bool copyable, QWi
     auto* line = makeNamed<QPlainTextEdit>("txtlaunchcommand", this);
     line->setPlainText(text);
     line->setReadOnly(true);
+    line->setTabChangesFocus(true);
     caption->setBuddy(line);
     auto* copyButton = makeButton("cmdcopy", QStringLiteral("&Copy"), this);
     copyButton->setEnabled(copyable);
     QPushButton* closeButton = makeButton("cmdclose", QStringLiteral("Close"), this);
     closeButton->setDefault(true);
+    // The box opens on "Close", so that Enter closes it; Tab reaches the line and Copy.
+    closeButton->setFocus();
 
     connect(copyButton, &QPushButton::clicked, this, [text] { QGuiApplication::clipboard()->setText(text); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
