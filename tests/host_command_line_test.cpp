@@ -265,11 +265,10 @@ void HostCommandLineTest::printedLaunchStartsWhatPlayStarts()
     for (const QString& program : programs)
         QVERIFY(writeStandInProgram(gameFolder() + program, logs.filePath(program + ".window")));
     clickButton(window.controls().playButton);
-    const QString windowLog = logs.filePath(started + ".window");
-    QTRY_VERIFY_WITH_TIMEOUT(readRecordedRun(windowLog).has_value(), 10000);
-    const RecordedRun fromWindow = *readRecordedRun(windowLog);
-    QCOMPARE(fromShell->arguments, fromWindow.arguments);
-    QCOMPARE(canonicalFolder(fromShell->workingFolder), canonicalFolder(fromWindow.workingFolder));
+    const std::optional<RecordedRun> fromWindow = waitForRecordedRun(logs.filePath(started + ".window"));
+    QVERIFY(fromWindow);
+    QCOMPARE(fromShell->arguments, fromWindow->arguments);
+    QCOMPARE(canonicalFolder(fromShell->workingFolder), canonicalFolder(fromWindow->workingFolder));
     QCOMPARE(canonicalFolder(fromShell->workingFolder), canonicalFolder(gameFolder()));
     for (const QString& other : programs) {
         if (other != started)

@@ -47,12 +47,6 @@ struct GameFolder {
     QString path(const QString& name = QString()) const { return dir.path() + QLatin1Char('/') + name; }
 };
 
-std::optional<RecordedRun> waitForRun(const QString& log)
-{
-    std::optional<RecordedRun> run;
-    [&] { QTRY_VERIFY_WITH_TIMEOUT((run = readRecordedRun(log)).has_value(), 10000); }();
-    return run;
-}
 } // namespace
 
 class NativeLaunchTest : public QObject {
@@ -224,7 +218,7 @@ void NativeLaunchTest::launcherStartsTheNativeGame()
     QtProgramLauncher launcher;
     QVERIFY(launcher.start(game.path("hl.exe"), Parameters, game.path()));
 
-    const std::optional<RecordedRun> run = waitForRun(log);
+    const std::optional<RecordedRun> run = waitForRecordedRun(log);
     QVERIFY(run);
     QCOMPARE(run->arguments, Arguments);
     QCOMPARE(canonical(run->workingFolder), canonical(game.dir.path()));
@@ -276,7 +270,7 @@ void NativeLaunchTest::serverConsoleOpensInTheFirstTerminal()
     QtProgramLauncher launcher;
     QVERIFY(launcher.start(game.path("hlds.exe"), ServerParameters, game.path()));
 
-    const std::optional<RecordedRun> server = waitForRun(logs.filePath("server"));
+    const std::optional<RecordedRun> server = waitForRecordedRun(logs.filePath("server"));
     QVERIFY(server);
     QCOMPARE(server->arguments, serverArguments("Zuravare/dlls/ZORVO_bot.so"));
     QCOMPARE(canonical(server->workingFolder), canonical(game.dir.path()));
@@ -339,7 +333,7 @@ void NativeLaunchTest::windowsProgramRunsThroughWine()
     if (!wineOnPath)
         return;
 
-    const std::optional<RecordedRun> run = waitForRun(log);
+    const std::optional<RecordedRun> run = waitForRecordedRun(log);
     QVERIFY(run);
     QCOMPARE(canonical(run->arguments.value(0)), canonical(game.path("HL.exe")));
     QCOMPARE(run->arguments.mid(1), Arguments);

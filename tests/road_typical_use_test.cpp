@@ -493,10 +493,11 @@ void RoadTypicalUseTest::firstGameFromSteamOnLinux()
     QCOMPARE(host.window()->values().gameFolder, gameFolder);
 
     clickButton(host.window()->controls().playButton);
-    QTRY_VERIFY_WITH_TIMEOUT(readRecordedRun(gameLog).has_value(), 10000);
-    QCOMPARE(readRecordedRun(gameLog)->arguments, (QStringList{"-console", "-game", "dod", "+sv_lan", "1",
-                                                               "+maxplayers", "16", "+connect", "+map", "dod_anzio"}));
-    QCOMPARE(QDir(readRecordedRun(gameLog)->workingFolder).canonicalPath(), QDir(gameFolder).canonicalPath());
+    const std::optional<RecordedRun> game = waitForRecordedRun(gameLog);
+    QVERIFY(game);
+    QCOMPARE(game->arguments, (QStringList{"-console", "-game", "dod", "+sv_lan", "1", "+maxplayers", "16", "+connect",
+                                           "+map", "dod_anzio"}));
+    QCOMPARE(QDir(game->workingFolder).canonicalPath(), QDir(gameFolder).canonicalPath());
     QVERIFY(!QFile::exists(m_logFolder->filePath("hl_linux.log")));
     for (const QString& text : m_loader->fakes.messages.texts())
         QVERIFY2(!text.startsWith(QLatin1String("Could not start")), qPrintable(text));
@@ -505,17 +506,16 @@ void RoadTypicalUseTest::firstGameFromSteamOnLinux()
     clickCaption(again.controls().dedicatedServerTab);
     tick(again.controls().dedicatedServerCheck);
     clickButton(again.controls().playButton);
-    const QString serverLog = m_logFolder->filePath("server.log");
-    QTRY_VERIFY_WITH_TIMEOUT(readRecordedRun(serverLog).has_value(), 10000);
-    const RecordedRun server = *readRecordedRun(serverLog);
-    QCOMPARE(server.arguments,
+    const std::optional<RecordedRun> server = waitForRecordedRun(m_logFolder->filePath("server.log"));
+    QVERIFY(server);
+    QCOMPARE(server->arguments,
              (QStringList{"-console", "-game", "dod", "-insecure", "+sv_lan", "1", "+localinfo", "mm_gamedll",
                           "zuravare/dlls/zorvo_bot.so", "+maxplayers", "16", "+connect", "+map", "dod_anzio"}));
-    QCOMPARE(QDir(server.workingFolder).canonicalPath(), QDir(gameFolder).canonicalPath());
+    QCOMPARE(QDir(server->workingFolder).canonicalPath(), QDir(gameFolder).canonicalPath());
     const std::optional<RecordedRun> terminal = readRecordedRun(m_logFolder->filePath("terminal.log"));
     QVERIFY(terminal);
     QCOMPARE(terminal->arguments.mid(0, 2), (QStringList{"-e", gameFolder + "hlds_run"}));
-    QCOMPARE(terminal->arguments.mid(2), server.arguments);
+    QCOMPARE(terminal->arguments.mid(2), server->arguments);
 }
 
 void RoadTypicalUseTest::play()

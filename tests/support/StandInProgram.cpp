@@ -1,6 +1,7 @@
 #include "support/StandInProgram.h"
 
 #include <QFile>
+#include <QtTest>
 
 namespace {
 // The text in single quotes for the shell; a single quote inside ends the quoting for itself.
@@ -59,5 +60,12 @@ std::optional<RecordedRun> readRecordedRun(const QString& logPath)
         else if (line.startsWith(ArgumentMark))
             run.arguments.append(line.mid(ArgumentMark.size()));
     }
+    return run;
+}
+
+std::optional<RecordedRun> waitForRecordedRun(const QString& logPath)
+{
+    std::optional<RecordedRun> run;
+    [&] { QTRY_VERIFY_WITH_TIMEOUT((run = readRecordedRun(logPath)).has_value(), 10000); }();
     return run;
 }

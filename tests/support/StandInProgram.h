@@ -24,3 +24,7 @@ bool writeStandInTerminal(const QString& programPath, const QString& logPath);
 
 // The record in logPath, or nothing while the program has not written it.
 std::optional<RecordedRun> readRecordedRun(const QString& logPath);
+
+// The same, waited for up to ten seconds, delivering events meanwhile; nothing, and a failed
+// test, when the record does not come.
+std::optional<RecordedRun> waitForRecordedRun(const QString& logPath);
