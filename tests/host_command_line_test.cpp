@@ -1,5 +1,6 @@
 #include "logic/launch/QtProgramLauncher.h"
 #include "support/Clicks.h"
+#include "support/FaultInjection.h"
 #include "support/FileBytes.h"
 #include "support/LoaderFixture.h"
 #include "support/ModalDialogs.h"
@@ -405,35 +406,53 @@ void HostCommandLineTest::usageErrors_data()
     QTest::newRow("an argument of no option") << QStringList{"--play", "server"} << "Unexpected argument 'server'.";
     QTest::newRow("settings without its file") << QStringList{"--play", "--settings"} << "Missing value after";
     QTest::newRow("settings naming a folder") << QStringList{"--play", "--settings", "<root>"} << "is a folder";
+    // Without a task the window would open; a mistake is told before any window or display.
+    QTest::newRow("unknown option alone") << QStringList{"--frobnicate"} << "Unknown option 'frobnicate'.";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << "Unknown option 'x'.";
+    QTest::newRow("settings alone without its file") << QStringList{"--settings"} << "Missing value after";
+    QTest::newRow("stray argument alone") << QStringList{"server"} << "Unexpected argument 'server'.";
+    QTest::newRow("settings alone naming a folder") << QStringList{"--settings", "<root>"} << "is a folder";
+    QTest::newRow("beside the toolkit's own options")
+        << QStringList{"-platform", "offscreen", "-style=Fusion", "--frobnicate"} << "Unknown option 'frobnicate'.";
 }
 
-// Wrong arguments with a task end with status 2 and a message, without a window and without
-// touching any file.
+// Wrong arguments end with status 2 and one message with a pointer to --help, with no display,
+// without a window and without touching any file, whether or not they name a task.
 void HostCommandLineTest::usageErrors()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
     arguments.replaceInStrings("<root>", m_loader->root());
     writeProfile({});
-    const QByteArray botCfgBefore = readBytes(gameFolder() + "dod/zuravare/bot.cfg");
+    const FileTree before = filesUnder(m_loader->root());
+    const QDir programFolder = QFileInfo(QStringLiteral(PROGRAM_FILE)).dir();
+    const QStringList programFolderBefore = programFolder.entryList(QDir::Files);
 
     const ProgramRun run = runProgram(arguments);
     QCOMPARE(run.exitStatus, 2);
     QCOMPARE(run.out, QString());
-    QVERIFY2(run.errors.contains(error), qPrintable(run.errors));
-    QVERIFY2(run.errors.contains("--help"), qPrintable(run.errors));
-    QCOMPARE(readBytes(gameFolder() + "dod/zuravare/bot.cfg"), botCfgBefore);
+    const QStringList lines = run.errors.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].contains(error), qPrintable(run.errors));
+    QVERIFY2(lines[1].contains("--help"), qPrintable(run.errors));
+    QCOMPARE(filesUnder(m_loader->root()), before);
+    QCOMPARE(programFolder.entryList(QDir::Files), programFolderBefore);
 }
 
+// --help and --version need no display either, beside the toolkit's options too.
 void HostCommandLineTest::helpAndVersion()
 {
     const ProgramRun help = runProgram({"--help"});
     QCOMPARE(help.exitStatus, 0);
+    QCOMPARE(help.errors, QString());
     for (const char* option : {"--settings <file>", "--apply-config", "--restore-defaults", "--print-launch", "--play"})
         QVERIFY2(help.out.contains(QLatin1String(option)), option);
-    const ProgramRun version = runProgram({"--version"});
-    QCOMPARE(version.exitStatus, 0);
-    QVERIFY2(QRegularExpression("^\\S+ \\d+\\.\\d+\\n$").match(version.out).hasMatch(), qPrintable(version.out));
+    for (const QStringList& arguments : {QStringList{"--version"}, QStringList{"-style", "Fusion", "-v"}}) {
+        const ProgramRun version = runProgram(arguments);
+        QCOMPARE(version.exitStatus, 0);
+        QCOMPARE(version.errors, QString());
+        QVERIFY2(QRegularExpression("^\\S+ \\d+\\.\\d+\\n$").match(version.out).hasMatch(), qPrintable(version.out));
+    }
 }
 
 // The window takes its options from the profile's settings file and its roster from the folder

@@ -116,8 +116,8 @@ void RosterLinesTest::parse_data()
         << OptionalText(" Baker  Able ");
     QTest::newRow("empty name after the skill's blank")
         << "addbot 2 1 4 " << OptionalText("2") << OptionalText("1") << OptionalText("4") << OptionalText("");
-    QTest::newRow("no blank after the skill") << "addbot 2 1 4" << OptionalText("2") << OptionalText("1")
-                                              << OptionalText("4") << none;
+    QTest::newRow("no blank after the skill")
+        << "addbot 2 1 4" << OptionalText("2") << OptionalText("1") << OptionalText("4") << none;
     QTest::newRow("auto") << "addbot 0 0 3 Zuravare" << OptionalText("0") << OptionalText("0") << OptionalText("3")
                           << OptionalText("Zuravare");
     QTest::newRow("empty skill") << "addbot 1 2  X" << OptionalText("1") << OptionalText("2") << OptionalText("")
@@ -152,8 +152,9 @@ void RosterLinesTest::classEntriesOfEachArmy_data()
     QTest::newRow("allies") << Army::Allies << "1"
                             << QStringList{"Random Allied", "Rifle Man",        "Sargeant",
                                            "Sniper",        "Support Infantry", "Machine Gunner"};
-    QTest::newRow("axis") << Army::Axis << "2" << QStringList{"Random Axis",  "Grenadier",  "Unteroffizier",
-                                                              "Scharfschtze", "Scharfhrer", "MG-Schtze"};
+    QTest::newRow("axis") << Army::Axis << "2"
+                          << QStringList{"Random Axis",        "Grenadier",        "Unteroffizier",
+                                         "Scharfsch\u00fctze", "Scharf\u00fchrer", "MG-Sch\u00fctze"};
 }
 
 void RosterLinesTest::classEntriesOfEachArmy()
@@ -190,12 +191,12 @@ void RosterLinesTest::pictureOfEachEntry_data()
                                << "Axis_light.jpg" << false;
     QTest::newRow("Unteroffizier") << "Unteroffizier"
                                    << "Axis_medium.jpg" << false;
-    QTest::newRow("Scharfschtze") << "Scharfschtze"
-                                  << "Axis_sniper.jpg" << false;
-    QTest::newRow("Scharfhrer") << "Scharfhrer"
-                                << "Axis_heavy.jpg" << false;
-    QTest::newRow("MG-Schtze") << "MG-Schtze"
-                               << "Axis_mg.jpg" << false;
+    QTest::newRow("Scharfsch\u00fctze") << "Scharfsch\u00fctze"
+                                        << "Axis_sniper.jpg" << false;
+    QTest::newRow("Scharf\u00fchrer") << "Scharf\u00fchrer"
+                                      << "Axis_heavy.jpg" << false;
+    QTest::newRow("MG-Sch\u00fctze") << "MG-Sch\u00fctze"
+                                     << "Axis_mg.jpg" << false;
 }
 
 void RosterLinesTest::pictureOfEachEntry()

@@ -174,8 +174,8 @@ void RosterWindowTest::choosingAnArmy_data()
     QTest::newRow("allies") << "optallies" << QStringList{"Random Allied", "Rifle Man",        "Sargeant",
                                                           "Sniper",        "Support Infantry", "Machine Gunner"}
                             << "allied_para.jpg" << QStringList{"Able", "Baker", "Charlie Brown"};
-    QTest::newRow("axis") << "optaxis" << QStringList{"Random Axis",  "Grenadier",  "Unteroffizier",
-                                                      "Scharfschtze", "Scharfhrer", "MG-Schtze"}
+    QTest::newRow("axis") << "optaxis" << QStringList{"Random Axis",        "Grenadier",        "Unteroffizier",
+                                                      "Scharfsch\u00fctze", "Scharf\u00fchrer", "MG-Sch\u00fctze"}
                           << "Axis_para.jpg" << QStringList{"Hans", "Fritz"};
 }
 
@@ -269,7 +269,7 @@ void RosterWindowTest::choosingAClass_data()
 
     QTest::newRow("Sniper") << "optallies" << 3 << false << pictureWidth("allied_sniper.jpg");
     QTest::newRow("Rifle Man") << "optallies" << 1 << false << pictureWidth("allied_light.jpg");
-    QTest::newRow("MG-Schtze") << "optaxis" << 5 << false << pictureWidth("Axis_mg.jpg");
+    QTest::newRow("MG-Sch\u00fctze") << "optaxis" << 5 << false << pictureWidth("Axis_mg.jpg");
     QTest::newRow("back to Random Axis") << "optaxis" << 0 << true << pictureWidth("Axis_para.jpg");
     QTest::newRow("missing picture leaves it empty") << "optallies" << 5 << false << 0;
 }
@@ -305,7 +305,7 @@ void RosterWindowTest::rosterLineLoadsEditors_data()
     QTest::newRow("axis") << ""
                           << "addbot 2 3 6 Hans"
                           << "optaxis"
-                          << "Scharfschtze"
+                          << "Scharfsch\u00fctze"
                           << "6"
                           << "Hans";
     QTest::newRow("name with a blank") << "optaxis"
@@ -353,7 +353,7 @@ void RosterWindowTest::rosterLineLoadsEditors_data()
     QTest::newRow("three fields") << "optallies"
                                   << "addbot 2 3"
                                   << "optaxis"
-                                  << "Scharfschtze"
+                                  << "Scharfsch\u00fctze"
                                   << "1"
                                   << "";
     QTest::newRow("one word") << "optaxis"
@@ -755,11 +755,11 @@ void RosterWindowTest::removeLeavesNoNeighbourChosen_data()
 
     const QStringList withoutHans{"Able", "Auto"};
     QTest::newRow("middle line, Remove again") << 1 << "Command2" << withoutHans << QStringList();
-    QTest::newRow("middle line, then Update") << 1 << "Command1" << withoutHans
-                                              << QStringList{"Select a bot to update."};
+    QTest::newRow("middle line, then Update")
+        << 1 << "Command1" << withoutHans << QStringList{"Select a bot to update."};
     QTest::newRow("first line, Remove again") << 0 << "Command2" << QStringList{"Hans", "Auto"} << QStringList();
-    QTest::newRow("last line, then Update") << 2 << "Command1" << QStringList{"Able", "Hans"}
-                                            << QStringList{"Select a bot to update."};
+    QTest::newRow("last line, then Update")
+        << 2 << "Command1" << QStringList{"Able", "Hans"} << QStringList{"Select a bot to update."};
 }
 
 // The line clicked goes; its neighbour is not chosen in its place, so the next Remove Bot or
@@ -862,9 +862,8 @@ void RosterWindowTest::drawnBotsNeverGetAnEmptyName_data()
     const QStringList withEmpties{"", "Able", " ", "Baker", ""};
     QTest::newRow("Random Bot skips empty entries")
         << withEmpties << "Command10" << QStringList{"Able"} << QStringList{"addbot 1 0 0 Able"};
-    QTest::newRow("Fill Server skips empty entries")
-        << withEmpties << "Command8" << QStringList{"Able", "Able"}
-        << QStringList{"addbot 1 0 0 Able", "addbot 1 0 0 Able"};
+    QTest::newRow("Fill Server skips empty entries") << withEmpties << "Command8" << QStringList{"Able", "Able"}
+                                                     << QStringList{"addbot 1 0 0 Able", "addbot 1 0 0 Able"};
     QTest::newRow("only empty entries give the default names")
         << QStringList{"", "  ", ""} << "Command10" << QStringList{"ZuravAre "} << QStringList{"addbot 1 0 0 Zuravare"};
 }

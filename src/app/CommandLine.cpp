@@ -5,6 +5,55 @@
 
 #include <utility>
 
+namespace {
+// The options Qt's application objects take out of the arguments for themselves (the platform and
+// its plugins, the first window's place, title and icon, the widget style, the X11 display), with
+// one dash or two. Those of the first list take a value, as the next argument or after "=".
+const QStringList ToolkitOptionsWithValue{"platform",
+                                          "platformpluginpath",
+                                          "platformtheme",
+                                          "plugin",
+                                          "qwindowgeometry",
+                                          "qwindowicon",
+                                          "qwindowtitle",
+                                          "session",
+                                          "display",
+                                          "geometry",
+                                          "title",
+                                          "icon",
+                                          "name",
+                                          "visual",
+                                          "style",
+                                          "stylesheet",
+                                          "qmljsdebugger"};
+const QStringList ToolkitFlags{"reverse", "widgetcount", "nograb", "dograb", "testability", "qdevel"};
+
+QStringList withoutToolkitOptions(const QStringList& arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || argument.size() < 2 || !argument.startsWith(QLatin1Char('-'))) {
+            kept.append(argument);
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            kept.append(arguments.mid(i));
+            break;
+        }
+        const QString option = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const QString name = option.section(QLatin1Char('='), 0, 0);
+        if (ToolkitOptionsWithValue.contains(name)) {
+            if (name == option)
+                ++i; // its value
+        } else if (!ToolkitFlags.contains(option)) {
+            kept.append(argument);
+        }
+    }
+    return kept;
+}
+} // namespace
+
 CommandLine::CommandLine()
     : m_settings(QStringLiteral("settings"),
                  QStringLiteral("Use this settings file instead of the one beside the program; the roster files "
@@ -36,7 +85,7 @@ CommandLineRequest CommandLine::read(const QStringList& arguments)
 {
     using Task = CommandLineRequest::Task;
     CommandLineRequest request;
-    const bool parsed = m_parser.parse(arguments);
+    const bool parsed = m_parser.parse(withoutToolkitOptions(arguments));
 
     // Options are looked at even when others are wrong, so that a mistake in a task's command
     // line is told without a window.

@@ -14,6 +14,9 @@ struct CommandLineRequest {
     // When not empty, the arguments are wrong and this says how; the task is then the one they
     // name, if any.
     QString usageError;
+
+    // Whether the window is to open: no task, and nothing wrong. Only then is a display needed.
+    bool opensWindow() const { return task == Task::OpenWindow && usageError.isEmpty(); }
 };
 
 // The program's options. Without a task it opens its window; with one it does the task without
@@ -22,7 +25,8 @@ class CommandLine {
 public:
     CommandLine();
 
-    // Reads the arguments, the program's own name first.
+    // Reads the arguments, the program's own name first. The toolkit's own options (such as
+    // "-platform offscreen" or "-style Fusion") are passed over: the window's toolkit takes them.
     CommandLineRequest read(const QStringList& arguments);
     // The text of --help; it needs the application object.
     QString helpText() const { return m_parser.helpText(); }

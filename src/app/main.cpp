@@ -33,20 +33,21 @@ int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(RUDEVE_VERSION));
     CommandLine commandLine;
-    // A first look at the arguments as they came, before any application object exists: a task
-    // is done without a window, and so without a display.
+    // What the command line asks for is decided from the arguments as they came, before any
+    // application object exists: only the window needs a display, so a task, --help, --version
+    // and a usage error are done without one.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (commandLine.read(arguments).task != CommandLineRequest::Task::OpenWindow) {
+    if (!commandLine.read(arguments).opensWindow()) {
         QCoreApplication app(argc, argv);
+        // Read again as the application object has them, which on Windows keeps every letter.
         return runTask(commandLine.read(QCoreApplication::arguments()), commandLine, programFolder());
     }
 
     QApplication app(argc, argv);
-    // The window's own options are read once Qt has taken out the ones it knows.
     const CommandLineRequest request = commandLine.read(QCoreApplication::arguments());
-    if (request.task != CommandLineRequest::Task::OpenWindow || !request.usageError.isEmpty())
+    if (!request.opensWindow())
         return runTask(request, commandLine, programFolder());
     return runWindow(request.settingsFile);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 struct CatalogueRow {
-    const char* entry;
+    const char* entry; // UTF-8: the Axis class names have umlauts
     const char* picture;
 };
 
@@ -23,9 +23,9 @@ constexpr ArmyClasses AxisClasses{{
     {"Random Axis", "Axis_para.jpg"},
     {"Grenadier", "Axis_light.jpg"},
     {"Unteroffizier", "Axis_medium.jpg"},
-    {"Scharfschtze", "Axis_sniper.jpg"},
-    {"Scharfhrer", "Axis_heavy.jpg"},
-    {"MG-Schtze", "Axis_mg.jpg"},
+    {"Scharfsch\u00fctze", "Axis_sniper.jpg"},
+    {"Scharf\u00fchrer", "Axis_heavy.jpg"},
+    {"MG-Sch\u00fctze", "Axis_mg.jpg"},
 }};
 
 const ArmyClasses& classesOf(Army army)
@@ -43,7 +43,7 @@ QStringList classEntries(Army army)
 {
     QStringList entries;
     for (const CatalogueRow& row : classesOf(army))
-        entries.append(QString::fromLatin1(row.entry));
+        entries.append(QString::fromUtf8(row.entry));
     return entries;
 }
 
@@ -58,7 +58,7 @@ std::optional<ClassPicture> classPicture(const QString& classEntry)
     for (const ArmyClasses* classes : {&AlliedClasses, &AxisClasses}) {
         for (std::size_t number = 0; number < classes->size(); ++number) {
             const CatalogueRow& row = (*classes)[number];
-            if (classEntry == QLatin1String(row.entry))
+            if (classEntry == QString::fromUtf8(row.entry))
                 return ClassPicture{QString::fromLatin1(row.picture), number == 0};
         }
     }
