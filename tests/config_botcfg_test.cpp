@@ -151,8 +151,8 @@ private slots:
     void answeringNoChangesNothing_data();
     void answeringNoChangesNothing();
     void emptyRosterIsRefused();
-    void missingFolderIsReportedTwice_data();
-    void missingFolderIsReportedTwice();
+    void missingFolderIsReportedOnce_data();
+    void missingFolderIsReportedOnce();
     void restoreWritesTheDefaults();
     void restoreThenApplyLeavesOnlyTheApply();
 
@@ -397,12 +397,12 @@ void ConfigBotCfgTest::emptyRosterIsRefused()
     QCOMPARE(m_loader->c->configPreview->lines(), QStringList{"kept line"});
 }
 
-void ConfigBotCfgTest::missingFolderIsReportedTwice_data()
+void ConfigBotCfgTest::missingFolderIsReportedOnce_data()
 {
     answeringNoChangesNothing_data();
 }
 
-void ConfigBotCfgTest::missingFolderIsReportedTwice()
+void ConfigBotCfgTest::missingFolderIsReportedOnce()
 {
     QFETCH(bool, restore);
 
@@ -411,11 +411,11 @@ void ConfigBotCfgTest::missingFolderIsReportedTwice()
     act();
 
     const QList<Message>& shown = m_loader->fakes.messages.shown();
-    QCOMPARE(shown.size(), 3);
-    for (const Message& error : {shown[1], shown[2]}) {
-        QCOMPARE(error.text, QStringLiteral("There has been a error!"));
-        QCOMPARE(error.title, QStringLiteral("Error"));
-    }
+    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown[1].text, QStringLiteral("There has been a error!"));
+    QCOMPARE(shown[1].title, QStringLiteral("Error"));
+    QVERIFY2(shown[1].details.startsWith(QDir::toNativeSeparators(m_loader->botCfg()) + '\n'),
+             qPrintable(shown[1].details));
     QVERIFY(!QFile::exists(m_loader->botCfg()));
     if (!restore)
         QCOMPARE(fileBytes(m_loader->c->configPreview->lines()), appliedFile("0", {}));

@@ -1,4 +1,5 @@
 #include "logic/files/FileSystemPath.h"
+#include "support/FakeServices.h"
 #include "support/FileBytes.h"
 #include "widgets/dialogs/FirstRunNotice.h"
 #include "widgets/files/WidgetFiles.h"
@@ -19,12 +20,14 @@ private slots:
     void okWritesWhetherTicked_data();
     void okWritesWhetherTicked();
     void closeBoxWritesNothing();
+    void okThatCannotSaveSaysSoAndCloses();
     void picturesFromProgramFolder_data();
     void picturesFromProgramFolder();
 
 private:
     std::unique_ptr<QTemporaryDir> m_programFolder;
     RunValues m_values;
+    FakeMessageService m_messages;
 };
 
 void FyiTest::init()
@@ -32,6 +35,7 @@ void FyiTest::init()
     m_programFolder = std::make_unique<QTemporaryDir>();
     m_values.programFolder = m_programFolder->path();
     m_values.settingsFilePath = m_values.programFolder + QStringLiteral("\\zorvobotloader.ini");
+    m_messages.clear();
 }
 
 void FyiTest::okWritesWhetherTicked_data()
@@ -48,7 +52,7 @@ void FyiTest::okWritesWhetherTicked()
     QFETCH(bool, ticked);
     QFETCH(QByteArray, settings);
 
-    FirstRunNotice notice(m_values.programFolder, m_values.settingsFilePath);
+    FirstRunNotice notice(m_values.programFolder, m_values.settingsFilePath, m_messages);
     notice.show();
     auto* chkterm = notice.findChild<QCheckBox*>(QStringLiteral("chkterm"));
     QVERIFY(chkterm);
@@ -59,13 +63,14 @@ void FyiTest::okWritesWhetherTicked()
 
     QVERIFY(!notice.isVisible());
     QCOMPARE(readBytes(toFileSystemPath(m_values.settingsFilePath)), settings);
+    QCOMPARE(m_messages.texts(), QStringList());
 }
 
 void FyiTest::closeBoxWritesNothing()
 {
     const QByteArray before("[ZuravAre]\r\nterm=0\r\nAppPath=C:\\Sierra\\Half-Life\\\r\n");
     writeBytes(toFileSystemPath(m_values.settingsFilePath), before);
-    FirstRunNotice notice(m_values.programFolder, m_values.settingsFilePath);
+    FirstRunNotice notice(m_values.programFolder, m_values.settingsFilePath, m_messages);
     notice.show();
     QTest::mouseClick(notice.findChild<QCheckBox*>(QStringLiteral("chkterm")), Qt::LeftButton);
 
@@ -73,6 +78,27 @@ void FyiTest::closeBoxWritesNothing()
 
     QVERIFY(!notice.isVisible());
     QCOMPARE(readBytes(toFileSystemPath(m_values.settingsFilePath)), before);
+}
+
+// A settings file marked read-only: Ok says that the tick could not be saved, naming the file and
+// the reason, and closes the notice; the file keeps its bytes.
+void FyiTest::okThatCannotSaveSaysSoAndCloses()
+{
+    const QString settingsFile = toFileSystemPath(m_values.settingsFilePath);
+    const QByteArray before("[ZuravAre]\r\nterm=0\r\n");
+    writeBytes(settingsFile, before);
+    QVERIFY(QFile::setPermissions(settingsFile, QFileDevice::ReadOwner));
+    FirstRunNotice notice(m_values.programFolder, m_values.settingsFilePath, m_messages);
+    notice.show();
+    QTest::mouseClick(notice.findChild<QCheckBox*>(QStringLiteral("chkterm")), Qt::LeftButton);
+
+    QTest::mouseClick(notice.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+
+    QVERIFY(!notice.isVisible());
+    QCOMPARE(m_messages.texts(), QStringList{"There has been a error!"});
+    QCOMPARE(m_messages.shown().first().title, QStringLiteral("Error"));
+    QCOMPARE(m_messages.details(), QStringList{settingsFile + "\nPermission denied"});
+    QCOMPARE(readBytes(settingsFile), before);
 }
 
 void FyiTest::picturesFromProgramFolder_data()
@@ -93,7 +119,7 @@ void FyiTest::picturesFromProgramFolder()
         QVERIFY(picture.save(m_programFolder->filePath(QStringLiteral("kvl.jpg"))));
         QVERIFY(picture.save(m_programFolder->filePath(QStringLiteral("dodicon.ico"))));
     }
-    FirstRunNotice notice(m_values.programFolder, m_values.settingsFilePath);
+    FirstRunNotice notice(m_values.programFolder, m_values.settingsFilePath, m_messages);
 
     for (const char* name : {"Image1", "imgLogo"}) {
         auto* picture = notice.findChild<QLabel*>(QLatin1String(name));

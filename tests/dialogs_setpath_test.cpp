@@ -41,7 +41,7 @@ struct DialogContext {
     }
     void store(const QString& key, const QString& value)
     {
-        writeProfileValue(QStringLiteral("ZuravAre"), key, value, values.settingsFilePath);
+        QVERIFY(!writeProfileValue(QStringLiteral("ZuravAre"), key, value, values.settingsFilePath));
     }
     QString stored(const QString& key) const
     {
@@ -95,12 +95,12 @@ private slots:
     void preselectionAndOk_data();
     void preselectionAndOk();
     void firstRunShowsAnEmptyPathAndHalfLife();
-    void everyCloseStoresThePathOnce_data();
-    void everyCloseStoresThePathOnce();
+    void onlyOkStoresTheGame_data();
+    void onlyOkStoresTheGame();
     void okWithEmptyPathStaysOpen();
     void browseAppendsSeparator_data();
     void browseAppendsSeparator();
-    void cancelAfterBrowsingKeepsBrowsedPathWithoutRestart();
+    void cancelAfterBrowsingKeepsTheStoredGame();
     void steamOffersItsGame_data();
     void steamOffersItsGame();
 };
@@ -122,10 +122,11 @@ void SetPathTest::preselectionAndOk_data()
                                            << QByteArray("AppName=hl.exe \r\n") << 1;
     QTest::newRow("cstrike.exe") << std::optional<QString>("cstrike.exe") << "" << false << true << "cstrike.exe"
                                  << QByteArray("AppName=cstrike.exe \r\n") << 1;
-    QTest::newRow("capitals match nothing")
-        << std::optional<QString>("HL.EXE") << "" << false << false << "HL.EXE" << QByteArray("AppName=\r\n") << 0;
+    // OK without a program stores neither key: the stored program stays as it was.
+    QTest::newRow("capitals match nothing") << std::optional<QString>("HL.EXE") << "" << false << false << "HL.EXE"
+                                            << QByteArray("AppName=HL.EXE\r\n") << 0;
     QTest::newRow("other program") << std::optional<QString>("hlds.exe") << "" << false << false << "hlds.exe"
-                                   << QByteArray("AppName=\r\n") << 0;
+                                   << QByteArray("AppName=hlds.exe\r\n") << 0;
     QTest::newRow("missing key is Half-Life")
         << missing << "" << true << false << "hl.exe" << QByteArray("AppName=hl.exe \r\n") << 1;
     QTest::newRow("user picks Counter-Strike over stored hl.exe")
@@ -182,8 +183,8 @@ void SetPathTest::preselectionAndOk()
     }
 }
 
-// With no settings at all, the box is empty and Half-Life is chosen; closing stores the empty path
-// and warns of it, as any close with an empty path does.
+// With no settings at all, the box is empty and Half-Life is chosen; closing warns of the empty
+// path, as any close with an empty path does, and stores nothing.
 void SetPathTest::firstRunShowsAnEmptyPathAndHalfLife()
 {
     DialogContext ctx;
@@ -197,31 +198,38 @@ void SetPathTest::firstRunShowsAnEmptyPathAndHalfLife()
 
     dialog.close();
 
-    QCOMPARE(ctx.settingsBytes(), QByteArray("[ZuravAre]\r\nAppPath=\r\n"));
+    QVERIFY(!QFileInfo::exists(toFileSystemPath(ctx.values.settingsFilePath)));
     QCOMPARE(ctx.fakes.messages.texts(), QStringList{"You must enter Path"});
     QCOMPARE(ctx.restarts, 0);
 }
 
-void SetPathTest::everyCloseStoresThePathOnce_data()
+void SetPathTest::onlyOkStoresTheGame_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("typedPath");
     QTest::addColumn<QString>("storedPath");
 
-    // A typed path gets the separator it lacks, as a browsed one has it, so that the game's files
-    // are found under it.
+    // OK stores a typed path with the separator it lacks, as a browsed one has it, so that the
+    // game's files are found under it. Every other close keeps the stored path.
     const QString separator = folderSeparator();
+    QTest::newRow("OK, typed path") << "OK"
+                                    << "D:\\Games\\Half-Life"
+                                    << "D:\\Games\\Half-Life" + separator;
+    QTest::newRow("OK, typed path with its separator") << "OK"
+                                                       << "/home/me/Half-Life/"
+                                                       << "/home/me/Half-Life/";
+    QTest::newRow("OK, typed path with a backslash") << "OK"
+                                                     << "D:\\HL\\"
+                                                     << "D:\\HL\\";
     for (const QString way : {"Cancel", "close box", "Escape"}) {
-        QTest::addRow("%s, typed path", qPrintable(way))
-            << way << "D:\\Games\\Half-Life" << "D:\\Games\\Half-Life" + separator;
+        QTest::addRow("%s, typed path", qPrintable(way)) << way << "D:\\Games\\Half-Life" << GameFolder;
         QTest::addRow("%s, typed path with its separator", qPrintable(way))
-            << way << "/home/me/Half-Life/" << "/home/me/Half-Life/";
-        QTest::addRow("%s, typed path with a backslash", qPrintable(way)) << way << "D:\\HL\\" << "D:\\HL\\";
-        QTest::addRow("%s, empty path", qPrintable(way)) << way << "" << "";
+            << way << "/home/me/Half-Life/" << GameFolder;
+        QTest::addRow("%s, empty path", qPrintable(way)) << way << "" << GameFolder;
     }
 }
 
-void SetPathTest::everyCloseStoresThePathOnce()
+void SetPathTest::onlyOkStoresTheGame()
 {
     QFETCH(QString, way);
     QFETCH(QString, typedPath);
@@ -230,12 +238,16 @@ void SetPathTest::everyCloseStoresThePathOnce()
     DialogContext ctx;
     ctx.store(QStringLiteral("AppPath"), GameFolder);
     ctx.store(QStringLiteral("AppName"), QStringLiteral("hl.exe"));
+    const QByteArray before = ctx.settingsBytes();
     const std::unique_ptr<GamePathDialog> made = gamePathDialogFor(ctx.context);
     GamePathDialog& dialog = *made;
     dialog.show();
     control<QLineEdit>(&dialog, "txtpath")->setText(typedPath);
+    clickButton(&dialog, "optcs");
 
-    if (way == QLatin1String("Cancel"))
+    if (way == QLatin1String("OK"))
+        clickButton(&dialog, "OKButton");
+    else if (way == QLatin1String("Cancel"))
         clickButton(&dialog, "CancelButton");
     else if (way == QLatin1String("close box"))
         dialog.close();
@@ -245,7 +257,13 @@ void SetPathTest::everyCloseStoresThePathOnce()
     QVERIFY(!dialog.isVisible());
     dialog.reject(); // a closed dialog has nothing more to close
     QCOMPARE(ctx.stored(QStringLiteral("AppPath")), storedPath);
-    QCOMPARE(ctx.restarts, 0);
+    if (way == QLatin1String("OK")) {
+        QCOMPARE(ctx.stored(QStringLiteral("AppName")), QStringLiteral("cstrike.exe"));
+        QCOMPARE(ctx.restarts, 1);
+    } else {
+        QCOMPARE(ctx.settingsBytes(), before);
+        QCOMPARE(ctx.restarts, 0);
+    }
     if (typedPath.isEmpty()) {
         QCOMPARE(ctx.fakes.messages.shown().size(), 1);
         const Message& message = ctx.fakes.messages.shown().first();
@@ -273,7 +291,7 @@ void SetPathTest::okWithEmptyPathStaysOpen()
     QCOMPARE(ctx.fakes.messages.texts(), QStringList{QStringLiteral("You must enter Path")});
     QCOMPARE(ctx.fakes.messages.shown().first().icon, MessageIcon::Information);
     QCOMPARE(ctx.fakes.messages.shown().first().title, QStringLiteral("Rirezede Rudeve"));
-    QVERIFY(ctx.settingsBytes().contains("AppPath=\r\n"));
+    QVERIFY(ctx.settingsBytes().contains("AppPath=" + GameFolder.toLatin1() + "\r\n"));
     QVERIFY(ctx.settingsBytes().contains("AppName=cstrike.exe\r\n")); // not rewritten
     QCOMPARE(ctx.restarts, 0);
 }
@@ -308,7 +326,7 @@ void SetPathTest::browseAppendsSeparator()
     QVERIFY(dialog.isVisible());
 }
 
-void SetPathTest::cancelAfterBrowsingKeepsBrowsedPathWithoutRestart()
+void SetPathTest::cancelAfterBrowsingKeepsTheStoredGame()
 {
     DialogContext ctx;
     ctx.store(QStringLiteral("AppPath"), GameFolder);
@@ -322,7 +340,7 @@ void SetPathTest::cancelAfterBrowsingKeepsBrowsedPathWithoutRestart()
 
     clickButton(&dialog, "CancelButton");
 
-    QCOMPARE(ctx.stored(QStringLiteral("AppPath")), "/opt/Half-Life" + folderSeparator());
+    QCOMPARE(ctx.stored(QStringLiteral("AppPath")), GameFolder);
     QCOMPARE(ctx.stored(QStringLiteral("AppName")), QStringLiteral("cstrike.exe"));
     QCOMPARE(ctx.restarts, 0);
     QVERIFY(ctx.fakes.messages.shown().isEmpty());
@@ -381,8 +399,9 @@ void SetPathTest::steamOffersItsGame()
     clickButton(&dialog, "Command1");
     QCOMPARE(ctx.fakes.folders.startFolders(), QStringList{fromHome(browseStart, ctx)});
 
+    // OK on an empty box asks for a path and stores nothing.
     clickButton(&dialog, "OKButton");
-    QCOMPARE(ctx.stored(QStringLiteral("AppPath")), fromHome(shownPath, ctx));
+    QCOMPARE(ctx.stored(QStringLiteral("AppPath")), shownPath.isEmpty() ? Sentinel : fromHome(shownPath, ctx));
     QCOMPARE(ctx.restarts, shownPath.isEmpty() ? 0 : 1);
 }
 

@@ -52,7 +52,7 @@ struct EditorFixture {
     void storeGameFolder() { setting(QStringLiteral("AppPath"), gameFolder()); }
     void setting(const QString& key, const QString& value)
     {
-        writeProfileValue(QStringLiteral("ZuravAre"), key, value, settingsFile());
+        QVERIFY(!writeProfileValue(QStringLiteral("ZuravAre"), key, value, settingsFile()));
     }
     QString stored(const QString& key, const QString& missing = QStringLiteral("<missing>")) const
     {

@@ -4,6 +4,8 @@
 #include "support/FaultInjection.h"
 #include "support/FileBytes.h"
 #include "support/MenuEditors.h"
+#include "widgets/dialogs/GamePathDialog.h"
+#include "widgets/editors/AdditionalCommandsDialog.h"
 #include "widgets/editors/BotNamesEditor.h"
 #include "widgets/editors/MapCycleEditor.h"
 #include "widgets/editors/MotdEditor.h"
@@ -18,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 const QString Overwrite = QStringLiteral("This will Over-Write Bot.cfg Continue?");
@@ -92,7 +95,8 @@ class FaultFilesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void readOnlySettingsFileIsLeftAlone();
+    void settingsThatCannotBeSaved_data();
+    void settingsThatCannotBeSaved();
     void applyThatCannotWrite_data();
     void applyThatCannotWrite();
     void gameFolderWithBlanksAndLatin1Letters_data();
@@ -101,22 +105,82 @@ private slots:
     void fullDiskKeepsEveryOldFileWhole();
 };
 
-void FaultFilesTest::readOnlySettingsFileIsLeftAlone()
+void FaultFilesTest::settingsThatCannotBeSaved_data()
 {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<UserAction>("action");
+    // The files the error boxes name, under the fixture's folder.
+    QTest::addColumn<QStringList>("failedFiles");
+
+    const QString settings = QStringLiteral("program/zorvobotloader.ini");
+    const QStringList profile{settings, "program/bots.txt", "program/botdata.txt"};
+    const UserAction commandsOk = [](LoaderFixture& loader) {
+        const std::unique_ptr<AdditionalCommandsDialog> dialog =
+            editorFor<AdditionalCommandsDialog>(loader.window()->context());
+        dialog->show();
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtcommands"))->setText(QStringLiteral("-noipx"));
+        QTest::mouseClick(button(dialog.get(), "OKButton"), Qt::LeftButton);
+        QVERIFY2(!dialog->isVisible(), "the dialog closes all the same");
+        QCOMPARE(loader.window()->values().additionalCommands, QStringLiteral("-noipx"));
+    };
+    const UserAction gamePathOk = [](LoaderFixture& loader) {
+        const std::unique_ptr<GamePathDialog> dialog = gamePathDialogFor(loader.window()->context());
+        dialog->show();
+        QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("optcs")), Qt::LeftButton);
+        QTest::mouseClick(button(dialog.get(), "OKButton"), Qt::LeftButton);
+        QVERIFY2(dialog->isVisible(), "a game that was not stored keeps the dialog open");
+        QVERIFY(!loader.window()->restartPending());
+    };
+    for (const QString fault : {"read-only file", "read-only folder", "failing writes"}) {
+        QTest::addRow("%s: close step", qPrintable(fault))
+            << fault << UserAction(changeAndClose) << (fault == "read-only file" ? QStringList{settings} : profile);
+        QTest::addRow("%s: additional commands", qPrintable(fault)) << fault << commandsOk << QStringList{settings};
+        QTest::addRow("%s: game path", qPrintable(fault)) << fault << gamePathOk << QStringList{settings};
+    }
+}
+
+// A settings file that cannot be saved, marked read-only or in a folder where nothing can be
+// written (or, where no permission bites, with every write failing): each save says so once, with
+// the settings file's path and the system's reason, and the file keeps its bytes.
+void FaultFilesTest::settingsThatCannotBeSaved()
+{
+    QFETCH(QString, fault);
+    QFETCH(UserAction, action);
+    QFETCH(QStringList, failedFiles);
     LoaderFixture loader;
-    writeInstallation(loader, loader.gameFolder());
-    QVERIFY(QFile::setPermissions(loader.settingsPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    const QByteArray settings = readBytes(loader.settingsPath());
-    loader.startWindow();
-    QCOMPARE(loader.controls().maxPlayersEdit->text(), QStringLiteral("32"));
-
-    changeAndClose(loader);
-
+    startInstalled(loader, loader.gameFolder());
     QCOMPARE(loader.fakes.messages.texts(), QStringList());
+    const QByteArray settings = readBytes(loader.settingsPath());
+    const FileTree programFolder = filesUnder(loader.programFolder());
+    {
+        std::optional<ReadOnlyFolder> readOnlyFolder;
+        std::optional<FullDisk> failingWrites;
+        if (fault == "read-only file") {
+            QVERIFY(QFile::setPermissions(loader.settingsPath(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        } else if (fault == "read-only folder") {
+            readOnlyFolder.emplace(loader.programFolder());
+            if (!readOnlyFolder->bites())
+                QSKIP("no folder can be made read-only for this user here");
+        } else {
+            failingWrites.emplace(0);
+        }
+        action(loader);
+    }
+
+    QCOMPARE(loader.fakes.messages.texts(), QStringList(failedFiles.size(), WriteFailed));
+    for (qsizetype i = 0; i < failedFiles.size(); ++i) {
+        const Message& box = loader.fakes.messages.shown()[i];
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        const QStringList details = box.details.split(QLatin1Char('\n'));
+        QCOMPARE(details.size(), 2);
+        QCOMPARE(details[0], loader.root() + QLatin1Char('/') + failedFiles[i]);
+        QVERIFY(!details[1].isEmpty());
+        if (fault == "failing writes")
+            QCOMPARE(details[1], DiskFull);
+    }
     QCOMPARE(readBytes(loader.settingsPath()), settings);
-    // The rest of the close step still happened.
-    QCOMPARE(readBytes(loader.programPath("botdata.txt")),
-             QByteArray("addbot 1 1 3 Able\r\naddbot 2 4 5 Hans\r\naddbot 1 1 2 Charlie\r\n"));
+    if (fault != "read-only file")
+        QCOMPARE(filesUnder(loader.programFolder()), programFolder);
 }
 
 void FaultFilesTest::applyThatCannotWrite_data()
@@ -145,12 +209,10 @@ void FaultFilesTest::applyThatCannotWrite()
         loader.fakes.messages.clear();
         applyConfig(loader);
         const QList<Message>& shown = loader.fakes.messages.shown();
-        QCOMPARE(loader.fakes.messages.texts(), (QStringList{Overwrite, WriteFailed, WriteFailed}));
+        QCOMPARE(loader.fakes.messages.texts(), (QStringList{Overwrite, WriteFailed}));
         QCOMPARE(shown[1].title, QStringLiteral("Error"));
-        QCOMPARE(shown[2].title, QStringLiteral("Error"));
-        // The save of bot.cfg, then the clearing of it.
         const QString botCfg = failedFile(loader, "game/dod/zuravare/bot.cfg", reason);
-        QCOMPARE(loader.fakes.messages.details(), (QStringList{QString(), botCfg, botCfg}));
+        QCOMPARE(loader.fakes.messages.details(), (QStringList{QString(), botCfg}));
         QVERIFY(loader.window()->isVisible());
         QVERIFY(loader.controls().configPreview->count() > 2);
         QCOMPARE(filesUnder(loader.root()), before);
@@ -201,17 +263,22 @@ void FaultFilesTest::fullDiskKeepsEveryOldFileWhole_data()
 
     const QStringList roster{"program/bots.txt", "program/botdata.txt"};
     const QString botCfg = QStringLiteral("game/dod/zuravare/bot.cfg");
-    QTest::newRow("close step") << qsizetype(16) << UserAction(changeAndClose) << QStringList(2, WriteFailed) << roster
-                                << FileTree();
-    QTest::newRow("apply config") << qsizetype(0) << UserAction(applyConfig)
-                                  << QStringList{Overwrite, WriteFailed, WriteFailed}
-                                  << QStringList{QString(), botCfg, botCfg} << FileTree();
-    QTest::newRow("apply config, room for the blank line only")
+    QTest::newRow("close step") << qsizetype(16) << UserAction(changeAndClose) << QStringList(3, WriteFailed)
+                                << QStringList{"program/zorvobotloader.ini"} + roster << FileTree();
+    QTest::newRow("apply config") << qsizetype(0) << UserAction(applyConfig) << QStringList{Overwrite, WriteFailed}
+                                  << QStringList{QString(), botCfg} << FileTree();
+    // bot.cfg is never left as a blank line for the game: the old one stays.
+    QTest::newRow("apply config, room for a blank line")
         << qsizetype(4) << UserAction(applyConfig) << QStringList{Overwrite, WriteFailed}
-        << QStringList{QString(), botCfg} << FileTree{{botCfg, "  \r\n"}};
+        << QStringList{QString(), botCfg} << FileTree();
+    QTest::newRow("restore defaults") << qsizetype(100) << UserAction([](LoaderFixture& loader) {
+        loader.fakes.messages.answerNext(MessageAnswer::Yes);
+        QTest::mouseClick(loader.controls().restoreDefaultsButton, Qt::LeftButton);
+    }) << QStringList{"This will Reset Defaults in Bot.cfg Continue?", WriteFailed}
+                                      << QStringList{QString(), botCfg} << FileTree();
     QTest::newRow("map cycle editor") << qsizetype(8) << editAndSave<MapCycleEditor>([](MapCycleEditor& editor) {
         QTest::mouseClick(button(&editor, "Command8"), Qt::LeftButton); // Add All
-    }) << QStringList{WriteFailed} << QStringList{"game/dod/mapcycle.txt"}
+    }) << QStringList(2, WriteFailed) << QStringList{"program/zorvobotloader.ini", "game/dod/mapcycle.txt"}
                                       << FileTree();
     QTest::newRow("MOTD editor") << qsizetype(8) << editAndSave<MotdEditor>([](MotdEditor& editor) {
         typeInto(&editor, "txtmotd", QStringLiteral("A much longer welcome than before"));

@@ -1,6 +1,8 @@
 #include "logic/launch/QtProgramLauncher.h"
+#include "support/Clicks.h"
 #include "support/FileBytes.h"
 #include "support/LoaderFixture.h"
+#include "support/ModalDialogs.h"
 #include "support/StandInProgram.h"
 #include "widgets/kit/ClassicCheckBox.h"
 #include "widgets/kit/DataListBox.h"
@@ -71,6 +73,8 @@ private slots:
     void missingProgramKeepsTheWindowOpen();
     void startMapIsReadAgain_data();
     void startMapIsReadAgain();
+    void unconfirmedGamePathLeavesTheGame_data();
+    void unconfirmedGamePathLeavesTheGame();
 };
 
 void LaunchPlayTest::playStartsTheGameAndCloses_data()
@@ -227,19 +231,18 @@ void LaunchPlayTest::startMapIsReadAgain_data()
     const std::optional<QByteArray> noCycle;
     const std::optional<QByteArray> cycle("dod_flash\r\ndod_kalt\r\n");
     const QStringList maps{"dod_zalec.bsp", "dod_anzio.bsp"};
-    QTest::newRow("changed since start-up") << std::optional<QString>("dod_anzio")
-                                            << std::optional<QString>("dod_avalanche") << cycle << maps
-                                            << "dod_avalanche";
+    QTest::newRow("changed since start-up")
+        << std::optional<QString>("dod_anzio") << std::optional<QString>("dod_avalanche") << cycle << maps
+        << "dod_avalanche";
     QTest::newRow("missing key: the cycle's first map") << none << none << cycle << maps << "dod_flash";
     QTest::newRow("emptied key: the cycle's first map")
         << std::optional<QString>("dod_anzio") << std::optional<QString>("") << cycle << maps << "dod_flash";
-    QTest::newRow("missing key, no cycle: the first installed map")
-        << none << none << noCycle << maps << "dod_anzio";
+    QTest::newRow("missing key, no cycle: the first installed map") << none << none << noCycle << maps << "dod_anzio";
     QTest::newRow("missing key, an empty cycle: the first installed map")
         << none << none << std::optional<QByteArray>("") << maps << "dod_anzio";
     QTest::newRow("missing key, no cycle, no map") << none << none << noCycle << QStringList() << "0";
-    QTest::newRow("empty key, no cycle, no map") << std::optional<QString>("dod_anzio") << std::optional<QString>("")
-                                                 << noCycle << QStringList() << "";
+    QTest::newRow("empty key, no cycle, no map")
+        << std::optional<QString>("dod_anzio") << std::optional<QString>("") << noCycle << QStringList() << "";
 }
 
 void LaunchPlayTest::startMapIsReadAgain()
@@ -261,6 +264,55 @@ void LaunchPlayTest::startMapIsReadAgain()
         {folder + "hl.exe", " -console -game dod  +sv_lan 1 +maxplayers 16 +connect +map " + startMap, folder}};
     QCOMPARE(loader.fakes.launcher.started(), expected);
     QCOMPARE(loader.window()->values().startMap, startMap);
+}
+
+void LaunchPlayTest::unconfirmedGamePathLeavesTheGame_data()
+{
+    QTest::addColumn<QString>("storedProgram");
+    QTest::addColumn<bool>("browseElsewhere");
+    QTest::addColumn<bool>("okFirst");
+    QTest::newRow("Cancel after browsing to another game") << "hl.exe" << true << false;
+    QTest::newRow("OK with no program chosen, then Cancel") << "HL.EXE" << false << true;
+}
+
+// The game path dialog closed without a confirmed OK leaves the stored game as the window uses
+// it: after a fresh start, Play starts the stored program in the stored folder.
+void LaunchPlayTest::unconfirmedGamePathLeavesTheGame()
+{
+    QFETCH(QString, storedProgram);
+    QFETCH(bool, browseElsewhere);
+    QFETCH(bool, okFirst);
+    PlayWindow loader(nullptr, QStringLiteral("dod_anzio"));
+    loader.setting("AppName", storedProgram);
+    QTemporaryDir otherGame;
+    QVERIFY(QDir().mkpath(otherGame.filePath("dod/maps")));
+
+    const auto dialogDone = whenModalShown([&](QWidget* dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("frmsetpath"));
+        if (browseElsewhere) {
+            loader.fakes.folders.chooseNext(otherGame.path());
+            clickButton(dialog, "Command1");
+        }
+        if (okFirst)
+            clickButton(dialog, "OKButton");
+        clickButton(dialog, "CancelButton");
+    });
+    loader.c->setPathsAction->trigger();
+    QTRY_VERIFY(*dialogDone);
+    QCOMPARE(loader.fakes.messages.texts(),
+             okFirst ? QStringList{"Select Half-Life or Counter-Strike"} : QStringList());
+    QVERIFY(!loader.window()->restartPending());
+    QCOMPARE(loader.stored("AppPath"), loader.gameFolder());
+    QCOMPARE(loader.stored("AppName"), storedProgram);
+
+    loader.startWindow();
+    loader.fakes.messages.clear();
+    QTest::mouseClick(loader.controls().playButton, Qt::LeftButton);
+
+    QCOMPARE(loader.fakes.messages.texts(), QStringList());
+    QCOMPARE(loader.fakes.launcher.started().size(), 1);
+    QCOMPARE(loader.fakes.launcher.started().first().program, loader.gameFolder() + storedProgram);
+    QCOMPARE(loader.fakes.launcher.started().first().workingFolder, loader.gameFolder());
 }
 
 QTEST_MAIN(LaunchPlayTest)

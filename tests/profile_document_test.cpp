@@ -17,6 +17,7 @@ private slots:
     void handWrittenFileKeepsEveryOtherByte();
     void writeThenReadThroughFile();
     void failedWriteLeavesFileAsItWas();
+    void unreadableFileIsNotWrittenOver();
 };
 
 void ProfileDocumentTest::lookup_data()
@@ -199,10 +200,10 @@ void ProfileDocumentTest::write_data()
                                                                     << "v"
                                                                     << "[s]\r\na=1\r\nk=v\r\n";
     QTest::newRow("new key after a last header without line end") << "[t]\r\nb=2\r\n[s]"
-                                                                   << "s"
-                                                                   << "k"
-                                                                   << "v"
-                                                                   << "[t]\r\nb=2\r\n[s]\r\nk=v\r\n";
+                                                                  << "s"
+                                                                  << "k"
+                                                                  << "v"
+                                                                  << "[t]\r\nb=2\r\n[s]\r\nk=v\r\n";
     QTest::newRow("spacing before the value kept") << "[s]\r\n  k =  old  \r\n"
                                                    << "s"
                                                    << "K"
@@ -241,10 +242,14 @@ void ProfileDocumentTest::batchWriteEqualsKeyByKey()
     const QByteArray start = "; settings\r\n[Zuravare]\r\nFootSteps=0\r\n\r\n[Other]\r\nx=1\r\n";
     writeBytes(one, start);
     writeBytes(batch, start);
-    const ProfileWrites writes{{"FootSteps", "1"}, {"botskill", "4"}, {"password", " secret "}, {"botskill", "5"}};
-    for (const auto& [key, value] : writes)
-        writeProfileValue("ZuravAre", key, value, one);
-    writeProfileValues("ZuravAre", writes, batch);
+    const ProfileWrites writes{{"ZuravAre", "FootSteps", "1"},
+                               {"ZuravAre", "botskill", "4"},
+                               {"ZuravAre", "password", " secret "},
+                               {"New", "botskill", "6"},
+                               {"zuravare", "botskill", "5"}};
+    for (const ProfileWrite& write : writes)
+        QVERIFY(!writeProfileValue(write.section, write.key, write.value, one));
+    QVERIFY(!writeProfileValues(writes, batch));
     QCOMPARE(readBytes(batch), readBytes(one));
     QCOMPARE(readProfileValue("Zuravare", "BOTSKILL", "", batch), QStringLiteral("5"));
     QCOMPARE(readProfileValue("Zuravare", "password", "", batch), QStringLiteral("secret"));
@@ -257,7 +262,7 @@ void ProfileDocumentTest::handWrittenFileKeepsEveryOtherByte()
     const QByteArray before = "; written by hand\r\n\r\n[ZuravAre]\r\n   FootSteps   =   1   \r\n"
                               "; a comment \xe9\r\n\tbotskill=3\r\n\r\n\r\n[Zuravare]\r\nbotskill=9\r\n";
     writeBytes(path, before);
-    writeProfileValue("Zuravare", "footsteps", "0", path);
+    QVERIFY(!writeProfileValue("Zuravare", "footsteps", "0", path));
     QByteArray expected = before;
     expected.replace("FootSteps   =   1   ", "FootSteps   =   0");
     QCOMPARE(readBytes(path), expected);
@@ -272,7 +277,7 @@ void ProfileDocumentTest::writeThenReadThroughFile()
     QCOMPARE(readProfileValue("Zuravare", "AppPath", "oops...data not in file!", path),
              QStringLiteral("oops...data not in file!"));
     const QString folder = QString::fromLatin1("C:\\Sierra\\Half-Life\\ \xe9");
-    writeProfileValue("ZuravAre", "AppPath", folder, path);
+    QVERIFY(!writeProfileValue("ZuravAre", "AppPath", folder, path));
     QCOMPARE(readProfileValue("Zuravare", "apppath", "", path), folder);
     QCOMPARE(readBytes(dir.filePath("sub/zorvobotloader.ini")),
              QByteArray("[ZuravAre]\r\nAppPath=C:\\Sierra\\Half-Life\\ \xe9\r\n"));
@@ -285,10 +290,37 @@ void ProfileDocumentTest::failedWriteLeavesFileAsItWas()
     const QByteArray before = "[Zuravare]\r\nterm=1\r\n";
     writeBytes(path, before);
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
-    writeProfileValue("ZuravAre", "term", "0", path);
+    const std::optional<FileFailure> readOnly = writeProfileValue("ZuravAre", "term", "0", path);
+    QVERIFY(readOnly);
+    QCOMPARE(readOnly->path, path);
+    QCOMPARE(readOnly->reason, QStringLiteral("Permission denied"));
     QCOMPARE(readBytes(path), before);
-    writeProfileValue("ZuravAre", "term", "0", dir.filePath("missing/zorvobotloader.ini"));
+
+    const std::optional<FileFailure> noFolder =
+        writeProfileValue("ZuravAre", "term", "0", dir.filePath("missing/zorvobotloader.ini"));
+    QVERIFY(noFolder);
+    QCOMPARE(noFolder->path, dir.filePath("missing/zorvobotloader.ini"));
     QVERIFY(!QFile::exists(dir.filePath("missing")));
+}
+
+// A settings file that is there but cannot be read would lose every other key if it were written
+// as an empty file: it is left alone, and the write says why.
+void ProfileDocumentTest::unreadableFileIsNotWrittenOver()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("zorvobotloader.ini");
+    const QByteArray before = "[Zuravare]\r\nterm=1\r\nAppPath=C:\\Games\\\r\n";
+    writeBytes(path, before);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    if (QFile(path).open(QIODevice::ReadOnly))
+        QSKIP("this user reads files whatever their permissions say");
+
+    const std::optional<FileFailure> failure = writeProfileValue("ZuravAre", "term", "0", path);
+
+    QVERIFY(failure);
+    QCOMPARE(failure->reason, QStringLiteral("Permission denied"));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(readBytes(path), before);
 }
 
 QTEST_GUILESS_MAIN(ProfileDocumentTest)

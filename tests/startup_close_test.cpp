@@ -25,6 +25,11 @@ using Settings = SettingsList;
 
 const QString FileNotFound = QStringLiteral("File Not Found");
 const QString NoSuchFile = QStringLiteral("\nNo such file or directory");
+// What a missing file is for, under its path and reason.
+const QString RosterNote = QStringLiteral("\nA new roster starts empty; closing the program creates this file.");
+const QString GameNote = QStringLiteral("\nIt comes with Day of Defeat: is the game installed in this folder?");
+const QString AddOnNote =
+    QStringLiteral("\nIt comes with the ZuravAre bot add-on: is the add-on installed in this game folder?");
 
 // Closes any modal window that no test handler took within a few seconds, so that a dialog
 // the test did not expect fails the test instead of hanging it.
@@ -304,6 +309,7 @@ private slots:
     void emptyRosterFiles();
     void missingReadmeStillLoadsTheRest();
     void missingReadmesAreNamedOneByOne();
+    void missingFilesSayWhatTheyBelongTo();
     void badCheckBoxValuesTakeDefaults_data();
     void badCheckBoxValuesTakeDefaults();
     void missingOrBrokenPicturesStayEmpty();
@@ -755,7 +761,8 @@ void StartupCloseTest::missingRosterFiles()
     QCOMPARE(m_installation->fakes.messages.texts(), (QStringList{FileNotFound, FileNotFound}));
     QCOMPARE(m_installation->fakes.messages.shown().first().title, QStringLiteral("Error"));
     QCOMPARE(m_installation->fakes.messages.details(),
-             (QStringList{m_installation->botsPath() + NoSuchFile, m_installation->botDataPath() + NoSuchFile}));
+             (QStringList{m_installation->botsPath() + NoSuchFile + RosterNote,
+                          m_installation->botDataPath() + NoSuchFile + RosterNote}));
     QCOMPARE(window->controls().rosterList->count(), 0);
     QCOMPARE(window->controls().botCountLabel->text(), QStringLiteral("0"));
     QCOMPARE(window->controls().alliedCountLabel->text(), QStringLiteral("0"));
@@ -804,11 +811,35 @@ void StartupCloseTest::missingReadmesAreNamedOneByOne()
         QCOMPARE(message.icon, MessageIcon::None);
         QCOMPARE(message.buttons, MessageButtons::Ok);
     }
-    QCOMPARE(m_installation->fakes.messages.details(), (QStringList{gameReadme + NoSuchFile, botReadme + NoSuchFile}));
+    QCOMPARE(m_installation->fakes.messages.details(),
+             (QStringList{gameReadme + NoSuchFile + GameNote, botReadme + NoSuchFile + AddOnNote}));
     QCOMPARE(c.gameReadme->toPlainText(), QString());
     QCOMPARE(c.botReadme->toPlainText(), QString());
     QCOMPARE(c.alliedNamePool->count(), 3);
     QCOMPARE(c.botCountLabel->text(), QStringLiteral("2"));
+}
+
+// A game folder with the game's maps and nothing else, on a first start with no roster: a box for
+// every missing file, each saying under its path and reason what the file is and what to do.
+void StartupCloseTest::missingFilesSayWhatTheyBelongTo()
+{
+    m_installation->writeAll();
+    for (const char* file : {"dod/mapcycle.txt", "dod/readme.txt"})
+        QVERIFY(QFile::remove(m_installation->gamePath(QLatin1String(file))));
+    QVERIFY(QDir(m_installation->gamePath(QStringLiteral("dod/zuravare"))).removeRecursively());
+    QVERIFY(QFile::remove(m_installation->botsPath()));
+    QVERIFY(QFile::remove(m_installation->botDataPath()));
+    const auto window = loadedWindow();
+
+    const auto game = [this](const char* file) { return m_installation->gamePath(QLatin1String(file)) + NoSuchFile; };
+    const QString mapCycleNote = QStringLiteral("\nThe map cycle editor (Configure, Map Cycle Editor) creates it.");
+    QCOMPARE(m_installation->fakes.messages.texts(), QStringList(7, FileNotFound));
+    QCOMPARE(m_installation->fakes.messages.details(),
+             (QStringList{game("dod/mapcycle.txt") + mapCycleNote, m_installation->botsPath() + NoSuchFile + RosterNote,
+                          m_installation->botDataPath() + NoSuchFile + RosterNote, game("dod/readme.txt") + GameNote,
+                          game("dod/zuravare/zorvobotreadme.txt") + AddOnNote,
+                          game("dod/zuravare/allied_names.txt") + AddOnNote,
+                          game("dod/zuravare/axis_names.txt") + AddOnNote}));
 }
 
 void StartupCloseTest::badCheckBoxValuesTakeDefaults_data()
@@ -889,7 +920,8 @@ void StartupCloseTest::closeAfterWrongGameFolderKeepsEverythingStored()
 
 void StartupCloseTest::closeWithoutStartupWritesNothing()
 {
-    const std::unique_ptr<MainWindow> window = makeMainWindow(m_installation->fakes.services, m_installation->programFolder());
+    const std::unique_ptr<MainWindow> window =
+        makeMainWindow(m_installation->fakes.services, m_installation->programFolder());
     window->close();
     QVERIFY(QDir(m_installation->programFolder()).isEmpty());
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList());
@@ -922,7 +954,8 @@ void StartupCloseTest::restartFromPathDialogAfterFailedPathCheck()
     QCOMPARE(readBytes(m_installation->botsPath()), bots);
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList{QStringLiteral("Enter Valid Path")});
 
-    const std::unique_ptr<MainWindow> freshWindow = makeMainWindow(m_installation->fakes.services, m_installation->programFolder());
+    const std::unique_ptr<MainWindow> freshWindow =
+        makeMainWindow(m_installation->fakes.services, m_installation->programFolder());
 
     MainWindow& fresh = *freshWindow;
     fresh.startUp();
@@ -951,7 +984,8 @@ void StartupCloseTest::restartFromPathDialogAfterEmptyPath()
     QCOMPARE(window->values().gameFolder, m_installation->gameFolder());
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList{QStringLiteral("You must set your Path")});
 
-    const std::unique_ptr<MainWindow> freshWindow = makeMainWindow(m_installation->fakes.services, m_installation->programFolder());
+    const std::unique_ptr<MainWindow> freshWindow =
+        makeMainWindow(m_installation->fakes.services, m_installation->programFolder());
 
     MainWindow& fresh = *freshWindow;
     fresh.startUp();
@@ -987,7 +1021,8 @@ void StartupCloseTest::restartReloadsEverythingFromTheFiles()
     QVERIFY(window->controls().botInformationPanel->isVisible());
     QVERIFY(!window->restartPending());
 
-    const std::unique_ptr<MainWindow> freshWindow = makeMainWindow(m_installation->fakes.services, m_installation->programFolder());
+    const std::unique_ptr<MainWindow> freshWindow =
+        makeMainWindow(m_installation->fakes.services, m_installation->programFolder());
 
     MainWindow& fresh = *freshWindow;
     fresh.startUp();

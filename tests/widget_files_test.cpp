@@ -49,7 +49,6 @@ private slots:
     void comboLoadKeepsEditText();
     void everyByteRoundTripsThroughLists();
     void everyByteRoundTripsThroughTextBoxes();
-    void blankFileIsFourBytes();
     void charactersBeyondEightBitsBecomeQuestionMarks();
     void textBoxOpenAndSaveKeepsTheFile();
     void emptyTextBoxSavesAnEmptyFile();
@@ -117,24 +116,42 @@ void WidgetFilesTest::failedReadNamesTheFileByItsFullPath_data()
 {
     QTest::addColumn<QString>("composedPath");
     QTest::addColumn<QString>("shownPath");
+    QTest::addColumn<QString>("reasonAndNote");
     QTest::newRow("composed with backslashes, one doubled")
-        << path("no game") + "\\dod\\\\zuravare\\zorvobotreadme.txt" << path("no game/dod/zuravare/zorvobotreadme.txt");
-    QTest::newRow("relative to the working folder") << "dod\\readme.txt" << path("dod/readme.txt");
+        << path("no game") + "\\dod\\\\zuravare\\zorvobotreadme.txt" << path("no game/dod/zuravare/zorvobotreadme.txt")
+        << "No such file or directory\nIt comes with the ZuravAre bot add-on: is the add-on installed in this game "
+           "folder?";
+    QTest::newRow("relative to the working folder")
+        << "dod\\readme.txt" << path("dod/readme.txt")
+        << "No such file or directory\nIt comes with Day of Defeat: is the game installed in this folder?";
+    QTest::newRow("a file the program does not know")
+        << "dod\\server.cfg" << path("dod/server.cfg") << "No such file or directory";
+    // The file is there, so what it is for is no help.
+    QTest::newRow("a folder where the file belongs")
+        << "profile\\bots.txt" << path("profile/bots.txt") << "<not a file>";
 }
 
 // The message names the file as the system finds it: absolute, with single separators of the
-// system's own kind, whatever the composed path looked like.
+// system's own kind, whatever the composed path looked like. A missing file that the program
+// knows gets a line on what it is.
 void WidgetFilesTest::failedReadNamesTheFileByItsFullPath()
 {
     QFETCH(QString, composedPath);
     QFETCH(QString, shownPath);
+    QFETCH(QString, reasonAndNote);
     const QString workingFolder = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir.path()));
     const auto backToWorkingFolder = qScopeGuard([&workingFolder] { QDir::setCurrent(workingFolder); });
+    QVERIFY(QDir().mkpath(path("profile/bots.txt")));
 
     QVERIFY(!m_files->loadFields(composedPath));
     QCOMPARE(m_fakes.messages.texts(), QStringList{"File Not Found"});
-    QCOMPARE(m_fakes.messages.details(), QStringList{shownPath + "\nNo such file or directory"});
+    const QString details = m_fakes.messages.details().value(0);
+    if (reasonAndNote == "<not a file>")
+        QCOMPARE(details.count('\n'), 1);
+    else
+        QCOMPARE(details, shownPath + '\n' + reasonAndNote);
+    QVERIFY2(details.startsWith(shownPath + '\n'), qPrintable(details));
 }
 
 // The hidden lists of the main window hold thousands of lines: a load is one reset of their
@@ -200,13 +217,6 @@ void WidgetFilesTest::everyByteRoundTripsThroughTextBoxes()
     QCOMPARE(readBytes(path("saved.txt")), file);
 }
 
-void WidgetFilesTest::blankFileIsFourBytes()
-{
-    writeBytes(path("bot.cfg"), "old content\r\n");
-    QVERIFY(m_files->blankFile(path("bot.cfg")));
-    QCOMPARE(readBytes(path("bot.cfg")), QByteArray("  \r\n"));
-}
-
 void WidgetFilesTest::charactersBeyondEightBitsBecomeQuestionMarks()
 {
     QListWidget list;
@@ -241,7 +251,7 @@ void WidgetFilesTest::failedWritesReportAndKeepTheFile_data()
     QTest::addColumn<QString>("procedure");
     QTest::addColumn<WriteFault>("fault");
     QTest::addColumn<QString>("reason");
-    for (const char* procedure : {"SaveListBox", "BlankFile", "SaveTextBox"}) {
+    for (const char* procedure : {"SaveListBox", "SaveTextBox"}) {
         QTest::addRow("%s read-only file", procedure) << procedure << WriteFault::ReadOnlyFile << "Permission denied";
         QTest::addRow("%s missing folder", procedure)
             << procedure << WriteFault::MissingFolder << "No such file or directory";
@@ -277,8 +287,6 @@ void WidgetFilesTest::failedWritesReportAndKeepTheFile()
     bool written = true;
     if (procedure == "SaveListBox")
         written = m_files->saveList(&list, target);
-    else if (procedure == "BlankFile")
-        written = m_files->blankFile(target);
     else
         written = m_files->saveTextBox(&box, target);
     disk.reset();

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDirIterator>
 #include <QRandomGenerator>
+#include <QTemporaryFile>
 
 #include <sys/mount.h>
 
@@ -32,6 +33,37 @@ SmallDisk::~SmallDisk()
 {
     if (m_mounted)
         ::umount2(QFile::encodeName(m_folder.path()).constData(), MNT_DETACH);
+}
+
+namespace {
+// Whether a file can be made in the folder now, found by trying.
+bool canCreateFileIn(const QString& folder)
+{
+    QTemporaryFile probe(folder + QStringLiteral("/probe-XXXXXX"));
+    return probe.open();
+}
+} // namespace
+
+ReadOnlyFolder::ReadOnlyFolder(const QString& path) : m_path(path), m_permissions(QFile::permissions(path))
+{
+    QFile::setPermissions(path, m_permissions & ~(QFileDevice::WriteOwner | QFileDevice::WriteUser |
+                                                  QFileDevice::WriteGroup | QFileDevice::WriteOther));
+    if (!canCreateFileIn(path)) {
+        m_bites = true;
+        return;
+    }
+    const QByteArray folder = QFile::encodeName(path);
+    m_mounted = ::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) == 0;
+    if (m_mounted)
+        ::mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
+    m_bites = !canCreateFileIn(path);
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+    QFile::setPermissions(m_path, m_permissions);
 }
 
 ModalCloser::ModalCloser()

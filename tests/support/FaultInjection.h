@@ -3,6 +3,7 @@
 #include "support/LoaderFixture.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -37,6 +38,25 @@ public:
 private:
     QTemporaryDir m_folder;
     bool m_mounted = false;
+};
+
+// A folder where nothing can be written while it lives: its write permission is taken away, and
+// where that does not bite (root writes anyway), it is mounted read-only over itself. Whether
+// either worked is bites(); where neither does (root without the right to mount), a test skips.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& path);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool bites() const { return m_bites; }
+
+private:
+    QString m_path;
+    QFileDevice::Permissions m_permissions;
+    bool m_mounted = false;
+    bool m_bites = false;
 };
 
 // Rejects every modal dialog as soon as it shows, and records the dialogs' object names.

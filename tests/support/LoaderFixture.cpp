@@ -26,8 +26,8 @@ const QStringList PictureFiles{"axisflag.jpg",     "alliedflag.jpg",    "Landing
 } // namespace
 
 LoaderFixture::LoaderFixture(ProgramLauncher* launcher, DesktopOpener* desktop)
-    : services{fakes.messages, fakes.folders, desktop ? *desktop : fakes.desktop,
-               launcher ? *launcher : fakes.launcher, fakes.random}
+    : services{fakes.messages, fakes.folders, desktop ? *desktop : fakes.desktop, launcher ? *launcher : fakes.launcher,
+               fakes.random}
 {
     QDir(root()).mkpath(QStringLiteral("program"));
 }
@@ -44,7 +44,7 @@ void LoaderFixture::writeSettings(const SettingsList& settings, const QString& s
 
 void LoaderFixture::setting(const QString& key, const QString& value) const
 {
-    writeProfileValue(QStringLiteral("ZuravAre"), key, value, settingsPath());
+    QVERIFY(!writeProfileValue(QStringLiteral("ZuravAre"), key, value, settingsPath()));
 }
 
 QString LoaderFixture::stored(const QString& key, const QString& missing) const
@@ -121,7 +121,8 @@ std::unique_ptr<QDialog> makeDialog(const QString& name, MainWindow& window)
     if (name == QLatin1String("frmsetpath"))
         return gamePathDialogFor(context);
     if (name == QLatin1String("frmFYI"))
-        return std::make_unique<FirstRunNotice>(values.programFolder, values.settingsFilePath, &window);
+        return std::make_unique<FirstRunNotice>(values.programFolder, values.settingsFilePath,
+                                                context.services.messages, &window);
     if (name == QLatin1String("frmAbout"))
         return std::make_unique<AboutBox>(values.programFolder, context.services.desktop, &window);
     if (name == QLatin1String("frmlaunchcommand"))

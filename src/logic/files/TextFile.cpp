@@ -65,8 +65,11 @@ FileRead readFileBytes(const QString& composedPath)
     QByteArray bytes;
     if (file.open(QIODevice::ReadOnly))
         bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {QByteArray(), failureOf(file)};
+    if (file.error() != QFileDevice::NoError) {
+        FileFailure failure = failureOf(file);
+        failure.missing = !file.exists();
+        return {QByteArray(), failure};
+    }
     return {bytes, std::nullopt};
 }
 

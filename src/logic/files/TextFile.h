@@ -14,6 +14,8 @@
 struct FileFailure {
     QString path;
     QString reason;
+    // A read that failed because the file is not there.
+    bool missing = false;
 };
 
 // A whole-file read: the file's bytes, or, when it cannot be opened or read, no bytes and the

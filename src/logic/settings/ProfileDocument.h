@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QPair>
 #include <QString>
 
 #include <optional>
@@ -43,5 +42,11 @@ private:
     QList<Line> m_lines;
 };
 
+// One key to write: the section and key names as the writer spells them, and the value.
+struct ProfileWrite {
+    QString section;
+    QString key;
+    QString value;
+};
 // A batch of keys written together in one rewrite of the file, in order.
-using ProfileWrites = QList<QPair<QString, QString>>;
+using ProfileWrites = QList<ProfileWrite>;

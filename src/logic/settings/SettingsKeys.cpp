@@ -18,14 +18,22 @@ QString readSetting(const ApplicationKey& key, const SettingsSnapshot& settings)
 
 std::optional<QString> findSetting(const ApplicationKey& key, const QString& settingsPath)
 {
-    return SettingsSnapshot(settingsPath).find(QString::fromLatin1(SettingsFile::ReadSection),
-                                               QString::fromLatin1(key.readKey));
+    return SettingsSnapshot(settingsPath)
+        .find(QString::fromLatin1(SettingsFile::ReadSection), QString::fromLatin1(key.readKey));
 }
 
-bool writeSetting(const ApplicationKey& key, const QString& value, const QString& settingsPath)
+std::optional<FileFailure> writeSetting(const ApplicationKey& key, const QString& value, const QString& settingsPath)
 {
-    return writeProfileValue(QString::fromLatin1(key.writeSection), QString::fromLatin1(key.writeKey), value,
-                             settingsPath);
+    return writeSettings({{key, value}}, settingsPath);
+}
+
+std::optional<FileFailure> writeSettings(const QList<std::pair<ApplicationKey, QString>>& writes,
+                                         const QString& settingsPath)
+{
+    ProfileWrites profileWrites;
+    for (const auto& [key, value] : writes)
+        profileWrites.append({QString::fromLatin1(key.writeSection), QString::fromLatin1(key.writeKey), value});
+    return writeProfileValues(profileWrites, settingsPath);
 }
 
 QString readOption(const OptionKey& key, const SettingsSnapshot& settings, OptionDefaults defaults)

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "logic/files/TextFile.h"
+
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <optional>
+#include <utility>
 
 class SettingsSnapshot;
 
@@ -54,8 +58,12 @@ QString readSetting(const ApplicationKey& key, const QString& settingsPath);
 // The stored value, or nothing when the key is missing.
 std::optional<QString> findSetting(const ApplicationKey& key, const QString& settingsPath);
 QString readSetting(const ApplicationKey& key, const SettingsSnapshot& settings);
-// Writes the key as its writer spells it. Returns whether the file was written.
-bool writeSetting(const ApplicationKey& key, const QString& value, const QString& settingsPath);
+// Writes the key as its writer spells it. Returns nothing when the file was written, else why not.
+[[nodiscard]] std::optional<FileFailure> writeSetting(const ApplicationKey& key, const QString& value,
+                                                      const QString& settingsPath);
+// Writes several keys in one rewrite of the file, all or none.
+[[nodiscard]] std::optional<FileFailure> writeSettings(const QList<std::pair<ApplicationKey, QString>>& writes,
+                                                       const QString& settingsPath);
 
 // The kind of control an option key mirrors, which decides how its value is read.
 enum class OptionKind { CheckBox, Text, Choice };

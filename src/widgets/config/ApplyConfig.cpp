@@ -24,15 +24,6 @@ BotConfigOptions shownBotConfigOptions(const MainControls& c)
     options.clanPlay = c.clanPlayCheck->value();
     return options;
 }
-
-// Writes bot.cfg in one go. A failed write leaves the file holding only its blank line, where
-// that much can be written, as though it had been cleared before the write; a write that goes
-// through costs one save, and a crash during it leaves the old file whole.
-void writeBotConfig(WidgetFiles& files, const QStringList& lines, const QString& path)
-{
-    if (!files.saveLines(lines, path))
-        files.blankFile(path);
-}
 } // namespace
 
 ApplyConfig::ApplyConfig(WindowContext& context, QObject* parent) : QObject(parent), m_context(context)
@@ -57,7 +48,7 @@ void ApplyConfig::applyConfig()
     // The lines are composed once: the preview list takes them in one step and the file the same.
     const QStringList lines = botConfigContent(shownBotConfigOptions(controls), controls.rosterDataLines->lines());
     controls.configPreview->setLines(lines);
-    writeBotConfig(m_context.files, lines, BotConfigFile::path(m_context.values.gameFolder));
+    m_context.files.saveLines(lines, BotConfigFile::path(m_context.values.gameFolder));
 }
 
 void ApplyConfig::restoreDefaults()
@@ -66,6 +57,6 @@ void ApplyConfig::restoreDefaults()
                   QStringLiteral("This will Reset Defaults in Bot.cfg Continue?")))
         return;
 
-    writeBotConfig(m_context.files, m_context.controls.defaultBotConfig->lines(),
-                   BotConfigFile::path(m_context.values.gameFolder));
+    m_context.files.saveLines(m_context.controls.defaultBotConfig->lines(),
+                              BotConfigFile::path(m_context.values.gameFolder));
 }

@@ -5,8 +5,8 @@
 struct WindowContext;
 
 // Writes bot.cfg under the game folder: "Apply Config" from the options and the roster,
-// "Restore Defaults" from the default content. Both ask first and report failed writes
-// through the file procedures.
+// "Restore Defaults" from the default content. Both ask first, then replace the file whole in one
+// save; a save that fails is reported once and leaves the old file as it was.
 class ApplyConfig : public QObject {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "logic/program/ProgramPictures.h"
 #include "logic/program/WebAddresses.h"
 #include "logic/settings/SettingsKeys.h"
+#include "widgets/files/FileFailureMessages.h"
 #include "widgets/kit/Pictures.h"
 #include "widgets/kit/WidgetFactory.h"
 
@@ -38,8 +39,9 @@ QString noticeText()
 }
 } // namespace
 
-FirstRunNotice::FirstRunNotice(const QString& programFolder, const QString& settingsFilePath, QWidget* parent)
-    : QDialog(parent), m_settingsFilePath(settingsFilePath)
+FirstRunNotice::FirstRunNotice(const QString& programFolder, const QString& settingsFilePath, MessageService& messages,
+                               QWidget* parent)
+    : QDialog(parent), m_settingsFilePath(settingsFilePath), m_messages(messages)
 {
     setObjectName(QStringLiteral("frmFYI"));
     setWindowTitle(QStringLiteral("Rirezede Rudeve Information"));
@@ -89,7 +91,7 @@ FirstRunNotice::FirstRunNotice(const QString& programFolder, const QString& sett
 
 void FirstRunNotice::recordAndClose()
 {
-    writeSetting(ApplicationKeys::NoticeConfirmed, m_readCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
-                 m_settingsFilePath);
+    const QString read = m_readCheck->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    showWriteFailure(m_messages, this, writeSetting(ApplicationKeys::NoticeConfirmed, read, m_settingsFilePath));
     accept();
 }

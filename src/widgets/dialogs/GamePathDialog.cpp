@@ -3,6 +3,7 @@
 #include "logic/files/FileSystemPath.h"
 #include "logic/program/AppTitles.h"
 #include "logic/settings/SettingsKeys.h"
+#include "widgets/files/FileFailureMessages.h"
 #include "widgets/kit/WidgetFactory.h"
 #include "widgets/services/FolderBrowser.h"
 #include "widgets/services/Messages.h"
@@ -80,11 +81,11 @@ GamePathDialog::GamePathDialog(const QString& settingsFilePath, const SteamHalfL
     showStoredSettings();
 }
 
+// Every close warns of an empty path, as OK does (an OK that closes never has one).
 void GamePathDialog::done(int result)
 {
     if (!m_closingStepDone) {
         m_closingStepDone = true;
-        storePath();
         if (m_pathEdit->text().isEmpty())
             warnEmptyPath();
     }
@@ -116,27 +117,26 @@ void GamePathDialog::browseForFolder()
         m_pathEdit->setText(*folder + folderSeparator());
 }
 
+// A path typed without its last separator is stored with one, as Browse gives it: names are
+// appended to the stored folder directly.
 void GamePathDialog::confirm()
 {
-    storePath();
     if (m_pathEdit->text().isEmpty()) {
         warnEmptyPath();
         return;
     }
-    writeSetting(ApplicationKeys::Executable, m_chosenExecutable, m_settingsFilePath);
     if (!m_halfLifeOption->isChecked() && !m_counterStrikeOption->isChecked()) {
         showNotice(m_messages, this, QStringLiteral("Select Half-Life or Counter-Strike"));
         return;
     }
+    const std::optional<FileFailure> failure =
+        writeSettings({{ApplicationKeys::GameFolder, folderWithSeparator(m_pathEdit->text())},
+                       {ApplicationKeys::Executable, m_chosenExecutable}},
+                      m_settingsFilePath);
+    if (showWriteFailure(m_messages, this, failure))
+        return;
     accept();
     emit gameChanged();
-}
-
-// A path typed without its last separator is stored with one, as Browse gives it: names are
-// appended to the stored folder directly.
-void GamePathDialog::storePath()
-{
-    writeSetting(ApplicationKeys::GameFolder, folderWithSeparator(m_pathEdit->text()), m_settingsFilePath);
 }
 
 void GamePathDialog::warnEmptyPath()

@@ -12,9 +12,11 @@ class QLineEdit;
 class QRadioButton;
 struct WindowContext;
 
-// The game path dialog: where the game is installed and which program plays it. The path is
-// stored on every close, Cancel included; a successful OK also stores the program and reports
-// that the game changed, so that the main window reloads everything from the new path.
+// The game path dialog: where the game is installed and which program plays it. OK with a path and
+// a program stores both together and reports that the game changed, so that the main window
+// reloads everything from the new path; without either it says what is missing and stores
+// nothing. Cancel and the close box store nothing: the stored game stays the one the main window
+// uses.
 //
 // What Steam offers helps a player who has no path yet: an empty stored path shows Steam's game
 // folder instead, ready for OK, and Browse starts in Steam's folder of games.
@@ -41,7 +43,6 @@ private:
     void showStoredSettings();
     void browseForFolder();
     void confirm();
-    void storePath();
     void warnEmptyPath();
 
     QString m_settingsFilePath;

@@ -1,6 +1,7 @@
 #include "widgets/editors/AdditionalCommandsDialog.h"
 
 #include "logic/settings/SettingsKeys.h"
+#include "widgets/files/FileFailureMessages.h"
 #include "widgets/kit/WidgetFactory.h"
 
 #include <QGridLayout>
@@ -10,8 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AdditionalCommandsDialog::AdditionalCommandsDialog(const QString& settingsFilePath, QWidget* parent)
-    : QDialog(parent), m_settingsFilePath(settingsFilePath), m_commandsEdit(makeNamed<QLineEdit>("txtcommands", this))
+AdditionalCommandsDialog::AdditionalCommandsDialog(const QString& settingsFilePath, MessageService& messages,
+                                                   QWidget* parent)
+    : QDialog(parent), m_settingsFilePath(settingsFilePath), m_messages(messages),
+      m_commandsEdit(makeNamed<QLineEdit>("txtcommands", this))
 {
     setObjectName(QStringLiteral("frmaddcommands"));
     setWindowTitle(QStringLiteral("Additional Commands"));
@@ -48,6 +51,7 @@ AdditionalCommandsDialog::AdditionalCommandsDialog(const QString& settingsFilePa
 
 void AdditionalCommandsDialog::done(int result)
 {
-    writeSetting(ApplicationKeys::AdditionalCommands, m_commandsEdit->text(), m_settingsFilePath);
+    showWriteFailure(m_messages, this,
+                     writeSetting(ApplicationKeys::AdditionalCommands, m_commandsEdit->text(), m_settingsFilePath));
     QDialog::done(result);
 }

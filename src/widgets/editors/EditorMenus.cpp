@@ -52,7 +52,8 @@ std::unique_ptr<MapCycleEditor> mapCycleEditorFor(WindowContext& context)
 
 std::unique_ptr<AdditionalCommandsDialog> additionalCommandsDialogFor(WindowContext& context)
 {
-    auto dialog = std::make_unique<AdditionalCommandsDialog>(context.values.settingsFilePath, context.window);
+    auto dialog = std::make_unique<AdditionalCommandsDialog>(context.values.settingsFilePath, context.services.messages,
+                                                             context.window);
     QObject::connect(dialog.get(), &AdditionalCommandsDialog::commandsAccepted, dialog.get(),
                      [&context](const QString& commands) { context.values.additionalCommands = commands; });
     return dialog;

@@ -143,8 +143,9 @@ bool MapCycleEditor::saveFiles()
 {
     const bool startMapSelected = m_cycle->count() > 0 && m_cycle->item(0)->isSelected();
     QListWidgetItem* startMap = m_cycle->takeItem(0);
-    writeSetting(ApplicationKeys::StartMapAtStartup, startMap ? startMap->text() : QString(), m_settingsFilePath);
-    const bool saved = m_files.saveList(m_cycle, m_cycleFile);
+    const bool startMapSaved = m_files.checkWritten(
+        writeSetting(ApplicationKeys::StartMapAtStartup, startMap ? startMap->text() : QString(), m_settingsFilePath));
+    const bool saved = m_files.saveList(m_cycle, m_cycleFile) && startMapSaved;
     if (startMap) {
         m_cycle->insertItem(0, startMap);
         startMap->setSelected(startMapSelected);

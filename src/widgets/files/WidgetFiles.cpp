@@ -2,6 +2,7 @@
 
 #include "logic/files/TextBoxFile.h"
 #include "logic/files/TextFile.h"
+#include "widgets/files/FileFailureMessages.h"
 #include "widgets/kit/DataListBox.h"
 #include "widgets/kit/ListContents.h"
 #include "widgets/services/MessageService.h"
@@ -10,19 +11,6 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
-namespace {
-const QString ErrorTitle = QStringLiteral("Error");
-const QString FileNotFound = QStringLiteral("File Not Found");
-const QString WriteFailed = QStringLiteral("There has been a error!");
-
-// The error box for a file: the message, and under it the file's path on one line and the
-// system's reason on the next.
-Message fileFailureMessage(const QString& text, const FileFailure& failure)
-{
-    return {text, ErrorTitle, MessageIcon::None, MessageButtons::Ok, failure.path + QLatin1Char('\n') + failure.reason};
-}
-} // namespace
-
 WidgetFiles::WidgetFiles(MessageService& messages, QWidget* messageParent)
     : m_messages(messages), m_messageParent(messageParent)
 {
@@ -30,17 +18,19 @@ WidgetFiles::WidgetFiles(MessageService& messages, QWidget* messageParent)
 
 bool WidgetFiles::writeText(const QString& path, const QString& text)
 {
-    const std::optional<FileFailure> failure = writeFileAtomically(path, fileBytesFromText(text));
-    if (failure)
-        m_messages.show(m_messageParent, fileFailureMessage(WriteFailed, *failure));
-    return !failure;
+    return checkWritten(writeFileAtomically(path, fileBytesFromText(text)));
+}
+
+bool WidgetFiles::checkWritten(const std::optional<FileFailure>& failure)
+{
+    return !showWriteFailure(m_messages, m_messageParent, failure);
 }
 
 std::optional<QString> WidgetFiles::readText(const QString& path)
 {
     const FileRead file = readFileBytes(path);
     if (file.failure) {
-        m_messages.show(m_messageParent, fileFailureMessage(FileNotFound, *file.failure));
+        m_messages.show(m_messageParent, readFailureMessage(*file.failure));
         return std::nullopt;
     }
     return textFromFileBytes(file.bytes);
@@ -90,11 +80,6 @@ bool WidgetFiles::loadList(DataListBox* list, const QString& path)
 bool WidgetFiles::loadChoices(QComboBox* box, const QString& path)
 {
     return appendFields(path, [box](const QStringList& fields) { appendChoices(box, fields); });
-}
-
-bool WidgetFiles::blankFile(const QString& path)
-{
-    return writeText(path, QStringLiteral("  \r\n"));
 }
 
 bool WidgetFiles::loadTextBox(QPlainTextEdit* textBox, const QString& path)

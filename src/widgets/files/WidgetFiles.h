@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logic/files/ListFile.h"
+#include "logic/files/TextFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,10 +34,12 @@ public:
     bool loadList(DataListBox* list, const QString& path);
     // Appends the file's fields to the box's choices; the text shown stays as it was.
     bool loadChoices(QComboBox* box, const QString& path);
-    // Leaves the file holding one line of two blanks.
-    bool blankFile(const QString& path);
     bool loadTextBox(QPlainTextEdit* textBox, const QString& path);
     bool saveTextBox(const QPlainTextEdit* textBox, const QString& path);
+
+    // Whether a write made elsewhere, such as a settings save, went through; when it did not, its
+    // failure is shown as the failures of the writes here are.
+    bool checkWritten(const std::optional<FileFailure>& failure);
 
     // The same over plain lists, for callers that keep no control.
     bool saveLines(const QStringList& lines, const QString& path, FieldQuoting quoting = FieldQuoting::AsIs);

@@ -11,6 +11,7 @@
 #include "logic/settings/StoredNumber.h"
 #include "widgets/dialogs/FirstRunNotice.h"
 #include "widgets/dialogs/GamePathDialog.h"
+#include "widgets/files/FileFailureMessages.h"
 #include "widgets/kit/FileListBox.h"
 #include "widgets/kit/ListContents.h"
 #include "widgets/kit/Pictures.h"
@@ -126,10 +127,11 @@ void MainWindow::saveOnClose()
     m_saved = true;
 
     if (m_optionsLoaded) {
+        const QString section = QString::fromLatin1(SettingsFile::WriteSection);
         ProfileWrites writes;
         for (std::size_t key = 0; key < OptionKeys.size(); ++key)
-            writes.append({QString::fromLatin1(OptionKeys[key].writeKey), optionValue(m_controls, key)});
-        writeProfileValues(QString::fromLatin1(SettingsFile::WriteSection), writes, m_values.settingsFilePath);
+            writes.append({section, QString::fromLatin1(OptionKeys[key].writeKey), optionValue(m_controls, key)});
+        showWriteFailure(m_services.messages, this, writeProfileValues(writes, m_values.settingsFilePath));
     }
 
     if (m_botsSavable)
@@ -160,7 +162,7 @@ void MainWindow::showNoticeUntilConfirmed()
     const QString confirmed = readSetting(ApplicationKeys::NoticeConfirmed, m_values.settingsFilePath);
     if (storedWholeNumber(confirmed).value_or(0) != 0)
         return;
-    FirstRunNotice notice(m_values.programFolder, m_values.settingsFilePath, this);
+    FirstRunNotice notice(m_values.programFolder, m_values.settingsFilePath, m_services.messages, this);
     notice.exec();
 }
 
