@@ -16,6 +16,7 @@ class BotNamesEditorTest : public QObject {
 
 private slots:
     void opensBothFiles();
+    void openAndSaveKeepsEachFile_data();
     void openAndSaveKeepsEachFile();
     void missingAlliedFileLeavesItsBoxEmpty();
     void okAsks_data();
@@ -41,20 +42,34 @@ void BotNamesEditorTest::opensBothFiles()
     QCOMPARE(fixture.fakes.messages.texts(), QStringList());
 }
 
+void BotNamesEditorTest::openAndSaveKeepsEachFile_data()
+{
+    QTest::addColumn<QByteArray>("allied");
+    QTest::addColumn<QByteArray>("axis");
+    QTest::addColumn<QByteArray>("savedAxis");
+    QTest::newRow("CR LF and bare LF lines")
+        << QByteArray("Miller\r\nSgt. Baker\r\n") << QByteArray("Steiner\nGefr. Keller\n")
+        << QByteArray("Steiner\r\nGefr. Keller\r\n");
+    QTest::newRow("a file of one empty line") << QByteArray("Miller\r\n") << QByteArray("\r\n") << QByteArray("\r\n");
+}
+
 // Names files come back as they were, however often they are opened and saved; lines that ended
 // in a bare LF come back with CR LF, and no empty line is added that would become an empty name.
 void BotNamesEditorTest::openAndSaveKeepsEachFile()
 {
+    QFETCH(QByteArray, allied);
+    QFETCH(QByteArray, axis);
+    QFETCH(QByteArray, savedAxis);
     EditorFixture fixture;
     fixture.storeGameFolder();
-    fixture.writeGameFile(AlliedFile, "Miller\r\nSgt. Baker\r\n");
-    fixture.writeGameFile(AxisFile, "Steiner\nGefr. Keller\n");
+    fixture.writeGameFile(AlliedFile, allied);
+    fixture.writeGameFile(AxisFile, axis);
 
     for (int save = 0; save < 2; ++save)
         clickButton(openEditor<BotNamesEditor>(fixture).get(), "Command1");
 
-    QCOMPARE(fixture.gameFile(AlliedFile), QByteArray("Miller\r\nSgt. Baker\r\n"));
-    QCOMPARE(fixture.gameFile(AxisFile), QByteArray("Steiner\r\nGefr. Keller\r\n"));
+    QCOMPARE(fixture.gameFile(AlliedFile), allied);
+    QCOMPARE(fixture.gameFile(AxisFile), savedAxis);
 }
 
 void BotNamesEditorTest::missingAlliedFileLeavesItsBoxEmpty()

@@ -93,6 +93,8 @@ private slots:
     void onlyTheStartMapSavesAnEmptyFile();
     void emptyCycleSavesEmptyStartMapAndFile();
     void noStoredStartMapOpensAndSavesEmpty();
+    void entriesThatNameNoMapAreNotWritten_data();
+    void entriesThatNameNoMapAreNotWritten();
     void unwritableCycleFileKeepsTheDialogOpen();
     void marksAreBoldAndTheGreyOfDisabledText();
     void installedMapsShowWhichHaveNoWaypointFile();
@@ -351,6 +353,61 @@ void MapCycleEditorTest::noStoredStartMapOpensAndSavesEmpty()
 
     QCOMPARE(fixture.stored(QStringLiteral("FirstMap")), QString());
     QCOMPARE(fixture.gameFile(QStringLiteral("dod/mapcycle.txt")), QByteArray("a\r\n"));
+}
+
+void MapCycleEditorTest::entriesThatNameNoMapAreNotWritten_data()
+{
+    QTest::addColumn<QString>("startMap");
+    QTest::addColumn<QByteArray>("cycleFile");
+    QTest::addColumn<int>("movedUp");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QByteArray>("savedFile");
+    // The window's current cycle, read back from the saved file.
+    QTest::addColumn<QStringList>("windowCycle");
+
+    QTest::newRow("a map moved up into an empty start slot")
+        << "" << QByteArray("anzio\r\ncaen\r\n") << 1 << QStringList{"anzio", "", "caen"} << QByteArray("caen\r\n")
+        << QStringList{"caen"};
+    QTest::newRow("empty and blank entries among the maps")
+        << "anzio" << QByteArray("\r\n\" caen\"\r\n\"  \"\r\n\t\r\nflash\r\n") << -1
+        << QStringList{"anzio", "", " caen", "  ", "", "flash", ""} << QByteArray(" caen\r\nflash\r\n")
+        << QStringList{"caen", "flash"};
+    QTest::newRow("only empty entries after the start map")
+        << "anzio" << QByteArray("\r\n\r\n") << -1 << QStringList{"anzio", "", "", ""} << QByteArray() << QStringList();
+}
+
+// The map cycle file gets the maps after the start map, in order and as they stand, and no line
+// for an entry that is empty or only blanks. OK stores the start map and the window takes it.
+void MapCycleEditorTest::entriesThatNameNoMapAreNotWritten()
+{
+    QFETCH(QString, startMap);
+    QFETCH(QByteArray, cycleFile);
+    QFETCH(int, movedUp);
+    QFETCH(QStringList, entries);
+    QFETCH(QByteArray, savedFile);
+    QFETCH(QStringList, windowCycle);
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.values.startMap = startMap;
+    fixture.writeGameFile(QStringLiteral("dod/mapcycle.txt"), cycleFile);
+    fixture.fakes.messages.answerNext(MessageAnswer::Yes);
+    auto editor = openEditor<MapCycleEditor>(fixture);
+    QListWidget* cycle = control<QListWidget>(editor.get(), "lstmaps");
+    if (movedUp >= 0) {
+        cycle->setCurrentRow(movedUp);
+        clickButton(editor.get(), "Command5");
+    } else {
+        clickButton(editor.get(), "Command2"); // Add, with no map chosen: an empty entry
+    }
+    QCOMPARE(itemTexts(cycle), entries);
+
+    clickButton(editor.get(), "OKButton");
+
+    QVERIFY(!editor->isVisible());
+    QCOMPARE(fixture.gameFile(QStringLiteral("dod/mapcycle.txt")), savedFile);
+    QCOMPARE(fixture.stored(QStringLiteral("FirstMap")), entries.first());
+    QCOMPARE(fixture.values.startMap, entries.first());
+    QCOMPARE(fixture.currentMapCycle.lines(), windowCycle);
 }
 
 void MapCycleEditorTest::unwritableCycleFileKeepsTheDialogOpen()

@@ -45,6 +45,9 @@ void MotdEditorTest::openAndSaveKeepsTheFile_data()
         << QByteArray("one\r\n\r\ntwo\r\n\r\n") << QByteArray("one\r\n\r\ntwo\r\n\r\n");
     QTest::newRow("bare LF line ends") << QByteArray("one\ntwo\n") << QByteArray("one\r\ntwo\r\n");
     QTest::newRow("no line end after the last line") << QByteArray("one\r\ntwo") << QByteArray("one\r\ntwo\r\n");
+    QTest::newRow("one empty line") << QByteArray("\r\n") << QByteArray("\r\n");
+    QTest::newRow("two empty lines") << QByteArray("\r\n\r\n") << QByteArray("\r\n\r\n");
+    QTest::newRow("one empty line, bare LF") << QByteArray("\n") << QByteArray("\r\n");
 }
 
 // Saving writes the lines shown, each ended by CR LF, and nothing more: a second open-and-save

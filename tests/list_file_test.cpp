@@ -15,6 +15,8 @@ private slots:
     void quotedItemsSurviveReading();
     void textBoxFromFile_data();
     void textBoxFromFile();
+    void textToSave_data();
+    void textToSave();
 };
 
 void ListFileTest::readFields_data()
@@ -60,8 +62,8 @@ void ListFileTest::writeList_data()
     const int asIs = int(FieldQuoting::AsIs);
     const int survive = int(FieldQuoting::WhereNeededToSurvive);
     QTest::newRow("empty list") << QStringList{} << asIs << "";
-    QTest::newRow("as is keeps trailing blank") << QStringList{"mp_clan_respawntime ", "a,b"} << asIs
-                                                << "mp_clan_respawntime \r\na,b\r\n";
+    QTest::newRow("as is keeps trailing blank")
+        << QStringList{"mp_clan_respawntime ", "a,b"} << asIs << "mp_clan_respawntime \r\na,b\r\n";
     QTest::newRow("quoted where needed") << QStringList{"ZuravAre ", " Baker ", "Able, Dog", "Hans", ""} << survive
                                          << "\"ZuravAre \"\r\n\" Baker \"\r\n\"Able, Dog\"\r\nHans\r\n\r\n";
 }
@@ -124,6 +126,61 @@ void ListFileTest::textBoxFromFile()
     QFETCH(QString, saved);
     QCOMPARE(textBoxTextFromFile(file), text);
     QCOMPARE(fileTextFromTextBox(text), saved);
+}
+
+void ListFileTest::textToSave_data()
+{
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("saved");
+
+    QTest::newRow("one empty line, unedited") << "\r\n"
+                                              << ""
+                                              << "\r\n";
+    QTest::newRow("one empty line, text typed") << "\r\n"
+                                                << "x"
+                                                << "x\r\n";
+    QTest::newRow("empty file, unedited") << ""
+                                          << ""
+                                          << "";
+    QTest::newRow("no file, a line typed") << ""
+                                           << "a"
+                                           << "a\r\n";
+    QTest::newRow("CR LF lines, unedited") << "a\r\n\r\nb\r\n"
+                                           << "a\r\n\r\nb"
+                                           << "a\r\n\r\nb\r\n";
+    QTest::newRow("CR LF lines, a line added") << "a\r\n"
+                                               << "a\r\nb"
+                                               << "a\r\nb\r\n";
+    QTest::newRow("CR LF lines, emptied") << "a\r\n"
+                                          << ""
+                                          << "";
+    // Other line ends become CR LF, as on every save.
+    QTest::newRow("one bare LF, unedited") << "\n"
+                                           << ""
+                                           << "\r\n";
+    QTest::newRow("one lone CR, unedited") << "\r"
+                                           << ""
+                                           << "\r\n";
+    QTest::newRow("bare LF lines, unedited") << "a\nb\n"
+                                             << "a\r\nb"
+                                             << "a\r\nb\r\n";
+    QTest::newRow("a lone CR, unedited") << "a\r"
+                                         << "a"
+                                         << "a\r\n";
+    QTest::newRow("no end after the last line, unedited") << "a\r\nb"
+                                                          << "a\r\nb"
+                                                          << "a\r\nb\r\n";
+}
+
+// A box saves its lines, each ended by CR LF, so a file of CR LF lines that is opened and saved
+// comes back byte for byte: a file of one empty line too, though its box looks empty.
+void ListFileTest::textToSave()
+{
+    QFETCH(QString, loaded);
+    QFETCH(QString, box);
+    QFETCH(QString, saved);
+    QCOMPARE(fileTextToSave(box, loaded), saved);
 }
 
 QTEST_GUILESS_MAIN(ListFileTest)

@@ -34,6 +34,8 @@ void MapMarksTest::cycleEntry_data()
     QTest::newRow("later entry with a waypoint file") << qsizetype(1) << "anzio" << waypoints << false << false;
     QTest::newRow("later entry without one") << qsizetype(5) << "flash" << waypoints << false << true;
     QTest::newRow("empty later entry is no map") << qsizetype(1) << "" << waypoints << false << false;
+    QTest::newRow("an entry of blanks is no map") << qsizetype(2) << " \t " << waypoints << false << false;
+    QTest::newRow("blanks around a name keep it a map") << qsizetype(2) << " flash" << waypoints << false << true;
     QTest::newRow("file name in other letters") << qsizetype(1) << "caen" << waypoints << false << false;
     QTest::newRow("entry in other letters") << qsizetype(1) << "ANZIO" << waypoints << false << false;
     QTest::newRow("file of a longer name does not count") << qsizetype(1) << "kalt" << waypoints << false << true;

@@ -2,7 +2,7 @@
 
 namespace {
 const QLatin1String CrLf("\r\n");
-}
+} // namespace
 
 QString textBoxTextFromFile(const QString& fileText)
 {
@@ -18,7 +18,8 @@ QString textBoxTextFromFile(const QString& fileText)
             text += CrLf;
         text += QStringView(fileText).mid(start, end - start);
         start = end + 1;
-        if (end < length && fileText[end] == QLatin1Char('\r') && start < length && fileText[start] == QLatin1Char('\n'))
+        if (end < length && fileText[end] == QLatin1Char('\r') && start < length &&
+            fileText[start] == QLatin1Char('\n'))
             ++start;
     }
     return text;
@@ -27,4 +28,11 @@ QString textBoxTextFromFile(const QString& fileText)
 QString fileTextFromTextBox(const QString& boxText)
 {
     return boxText.isEmpty() ? QString() : boxText + CrLf;
+}
+
+QString fileTextToSave(const QString& boxText, const QString& loadedFileText)
+{
+    if (boxText.isEmpty() && !loadedFileText.isEmpty() && textBoxTextFromFile(loadedFileText).isEmpty())
+        return CrLf;
+    return fileTextFromTextBox(boxText);
 }

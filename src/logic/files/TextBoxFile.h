@@ -8,3 +8,8 @@
 // is opened and saved comes back byte for byte, and an empty box saves an empty file.
 QString textBoxTextFromFile(const QString& fileText);
 QString fileTextFromTextBox(const QString& boxText);
+
+// What a box saves, given the text of the file it was filled from: the box's text as
+// fileTextFromTextBox gives it. A file of one empty line shows as an empty box, as an empty file
+// does; while its box stays empty, it saves its one line.
+QString fileTextToSave(const QString& boxText, const QString& loadedFileText);

@@ -10,7 +10,7 @@ QString waypointFileName(const QString& mapName)
 
 bool lacksWaypointFile(const QString& mapName, const WaypointFiles& waypoints)
 {
-    return !mapName.isEmpty() && !waypoints.holdsOneFor(mapName);
+    return namesAMap(mapName) && !waypoints.holdsOneFor(mapName);
 }
 } // namespace
 

@@ -24,8 +24,8 @@ struct MapMarks {
     bool noWaypointFile = false; // a map the waypoint folder has no file for
 };
 
-// An entry of the cycle by its row: entry 0 is the start map, whatever it holds. An empty entry
-// names no map, so it lacks no waypoint file.
+// An entry of the cycle by its row: entry 0 is the start map, whatever it holds. An entry that is
+// empty or only blanks names no map, so it lacks no waypoint file.
 MapMarks cycleEntryMarks(qsizetype row, const QString& entry, const WaypointFiles& waypoints);
 
 // An installed map by its file name, "anzio.beta.bsp" standing for the map "anzio".

@@ -9,3 +9,9 @@ inline QString mapName(QString fileName)
 {
     return takeToken(fileName, QStringLiteral("."));
 }
+
+// An entry of the cycle names a map unless it is empty or only blanks.
+inline bool namesAMap(QStringView entry)
+{
+    return !trimBlanks(entry).isEmpty();
+}

@@ -37,14 +37,14 @@ BotNamesEditor::BotNamesEditor(const QString& gameFolder, MessageService& messag
     resize(520, 440);
 
     // Each file that cannot be read is reported once and leaves its box empty.
-    m_files.loadTextBox(m_alliedNames, m_alliedFile);
-    m_files.loadTextBox(m_axisNames, m_axisFile);
+    m_loadedAllied = m_files.loadTextBox(m_alliedNames, m_alliedFile).value_or(QString());
+    m_loadedAxis = m_files.loadTextBox(m_axisNames, m_axisFile).value_or(QString());
 }
 
 // Both files are attempted, so one that cannot be written does not hold back the other.
 bool BotNamesEditor::saveFiles()
 {
-    const bool alliedSaved = m_files.saveTextBox(m_alliedNames, m_alliedFile);
-    const bool axisSaved = m_files.saveTextBox(m_axisNames, m_axisFile);
+    const bool alliedSaved = m_files.saveTextBox(m_alliedNames, m_alliedFile, m_loadedAllied);
+    const bool axisSaved = m_files.saveTextBox(m_axisNames, m_axisFile, m_loadedAxis);
     return alliedSaved && axisSaved;
 }

@@ -20,6 +20,9 @@ private:
     WidgetFiles m_files;
     QString m_alliedFile;
     QString m_axisFile;
+    // The files' texts when the boxes were filled from them.
+    QString m_loadedAllied;
+    QString m_loadedAxis;
     QPlainTextEdit* m_alliedNames;
     QPlainTextEdit* m_axisNames;
 };

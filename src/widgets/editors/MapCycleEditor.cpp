@@ -1,5 +1,6 @@
 #include "widgets/editors/MapCycleEditor.h"
 
+#include "logic/mapcycle/MapCycleFile.h"
 #include "logic/mapcycle/MapCycleShuffle.h"
 #include "logic/mapcycle/MapMarks.h"
 #include "logic/mapcycle/MapName.h"
@@ -137,20 +138,15 @@ void MapCycleEditor::randomize()
     m_cycle->addItems(shuffled);
 }
 
-// The start map goes to the settings file, the entries after it to the map cycle file. An empty
+// The start map goes to the settings file, the maps after it to the map cycle file. An empty
 // cycle stores an empty start map and an empty file.
 bool MapCycleEditor::saveFiles()
 {
-    const bool startMapSelected = m_cycle->count() > 0 && m_cycle->item(0)->isSelected();
-    QListWidgetItem* startMap = m_cycle->takeItem(0);
-    const bool startMapSaved = m_files.checkWritten(
-        writeSetting(ApplicationKeys::StartMapAtStartup, startMap ? startMap->text() : QString(), m_settingsFilePath));
-    const bool saved = m_files.saveList(m_cycle, m_cycleFile) && startMapSaved;
-    if (startMap) {
-        m_cycle->insertItem(0, startMap);
-        startMap->setSelected(startMapSelected);
-    }
-    return saved;
+    const QStringList entries = itemTexts(m_cycle);
+    const bool startMapSaved =
+        m_files.checkWritten(writeSetting(ApplicationKeys::StartMapAtStartup, entries.value(0), m_settingsFilePath));
+    const bool cycleSaved = m_files.saveLines(mapCycleFileLines(entries.mid(1)), m_cycleFile);
+    return startMapSaved && cycleSaved;
 }
 
 void MapCycleEditor::afterConfirmedSave()

@@ -24,10 +24,10 @@ MotdEditor::MotdEditor(const QString& gameFolder, MessageService& messages, QWid
     resize(520, 400);
 
     // A file that cannot be read leaves the box empty; saving then creates it.
-    m_files.loadTextBox(m_motdBox, m_motdFile);
+    m_loadedMotd = m_files.loadTextBox(m_motdBox, m_motdFile).value_or(QString());
 }
 
 bool MotdEditor::saveFiles()
 {
-    return m_files.saveTextBox(m_motdBox, m_motdFile);
+    return m_files.saveTextBox(m_motdBox, m_motdFile, m_loadedMotd);
 }

@@ -19,5 +19,6 @@ protected:
 private:
     WidgetFiles m_files;
     QString m_motdFile;
+    QString m_loadedMotd; // the file's text when the box was filled from it
     QPlainTextEdit* m_motdBox;
 };

@@ -82,18 +82,17 @@ bool WidgetFiles::loadChoices(QComboBox* box, const QString& path)
     return appendFields(path, [box](const QStringList& fields) { appendChoices(box, fields); });
 }
 
-bool WidgetFiles::loadTextBox(QPlainTextEdit* textBox, const QString& path)
+std::optional<QString> WidgetFiles::loadTextBox(QPlainTextEdit* textBox, const QString& path)
 {
     const std::optional<QString> text = readText(path);
-    if (!text)
-        return false;
-    setTextBoxText(textBox, textBoxTextFromFile(*text));
-    return true;
+    if (text)
+        setTextBoxText(textBox, textBoxTextFromFile(*text));
+    return text;
 }
 
-bool WidgetFiles::saveTextBox(const QPlainTextEdit* textBox, const QString& path)
+bool WidgetFiles::saveTextBox(const QPlainTextEdit* textBox, const QString& path, const QString& loadedFileText)
 {
-    return writeText(path, fileTextFromTextBox(textBoxText(textBox)));
+    return writeText(path, fileTextToSave(textBoxText(textBox), loadedFileText));
 }
 
 QString textBoxText(const QPlainTextEdit* textBox)

@@ -34,8 +34,11 @@ public:
     bool loadList(DataListBox* list, const QString& path);
     // Appends the file's fields to the box's choices; the text shown stays as it was.
     bool loadChoices(QComboBox* box, const QString& path);
-    bool loadTextBox(QPlainTextEdit* textBox, const QString& path);
-    bool saveTextBox(const QPlainTextEdit* textBox, const QString& path);
+    // Fills the box with the file's lines; the file's text, or nothing when it cannot be read.
+    std::optional<QString> loadTextBox(QPlainTextEdit* textBox, const QString& path);
+    // Saves the box's lines, each ended by CR LF. Given the text of the file the box was filled
+    // from, a box that still shows a file of one empty line saves that line (see fileTextToSave).
+    bool saveTextBox(const QPlainTextEdit* textBox, const QString& path, const QString& loadedFileText = QString());
 
     // Whether a write made elsewhere, such as a settings save, went through; when it did not, its
     // failure is shown as the failures of the writes here are.
