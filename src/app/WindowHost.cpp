@@ -1,6 +1,9 @@
 #include "app/WindowHost.h"
 
+#include "app/ProfileWarning.h"
 #include "app/Subsystems.h"
+#include "logic/profile/ProfileFiles.h"
+#include "widgets/services/Services.h"
 #include "widgets/window/MainWindow.h"
 
 #include <QApplication>
@@ -26,6 +29,8 @@ WindowHost::~WindowHost() = default;
 void WindowHost::start()
 {
     m_baseLoopLevel = currentLoopLevel();
+    warnWhenProfileCannotBeSaved(m_services.messages,
+                                 m_settingsFile.isEmpty() ? settingsFileInFolder(m_programFolder) : m_settingsFile);
     openWindow();
 }
 

@@ -22,8 +22,9 @@ public:
 
     MainWindow* window() const { return m_window.get(); }
 
-    // Creates the window, runs its start-up and shows it. Call it from the event loop that the
-    // program runs in (a test may call it with no loop running).
+    // Warns when the profile cannot be saved (see ProfileWarning.h), then creates the window, runs
+    // its start-up and shows it. Call it from the event loop that the program runs in (a test may
+    // call it with no loop running).
     void start();
 
 signals:

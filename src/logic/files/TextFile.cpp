@@ -89,6 +89,21 @@ std::optional<FileFailure> writeFileAtomically(const QString& composedPath, cons
     return std::nullopt;
 }
 
+std::optional<FileFailure> tryWriting(const QString& composedPath)
+{
+    QSaveFile trial(toFileSystemPath(composedPath));
+    const QString folder = QFileInfo(trial.fileName()).absolutePath();
+    if (!trial.open(QIODevice::WriteOnly))
+        return failureOf(folder, trial.errorString());
+    const std::optional<QString> reason = writeAll(trial, QByteArray(1, '\n'));
+    trial.cancelWriting();
+    if (reason)
+        return failureOf(folder, *reason);
+    if (refusesWrites(QFileInfo(trial.fileName())))
+        return failureOf(trial.fileName(), systemReason(EACCES));
+    return std::nullopt;
+}
+
 void limitWritableBytesForTesting(std::optional<qsizetype> bytes)
 {
     writableBytesForTesting = bytes;

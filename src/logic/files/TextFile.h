@@ -33,6 +33,12 @@ FileRead readFileBytes(const QString& composedPath);
 // nothing when the file was written, else the failure.
 [[nodiscard]] std::optional<FileFailure> writeFileAtomically(const QString& composedPath, const QByteArray& bytes);
 
+// Whether writeFileAtomically could replace the file now, found by trying: a temporary file is
+// made beside it, a byte written to it and the temporary file removed (a failure names the
+// folder); then a file marked read-only is refused as the writer refuses it (the failure names
+// the file). Nothing is left behind and the file is not touched.
+[[nodiscard]] std::optional<FileFailure> tryWriting(const QString& composedPath);
+
 // Test seam for a full disk: while a limit is set, each write stores at most that many bytes
 // and fails when the file needs more, as a write to a full disk fails part-way. Only tests set
 // a limit; unset, as in the program, it costs one check per write.

@@ -25,3 +25,12 @@ QString rosterDataFile(const QString& settingsFile)
 {
     return profileFolder(settingsFile) + QLatin1String("\\botdata.txt");
 }
+
+std::optional<FileFailure> profileWriteFailure(const QString& settingsFile)
+{
+    for (const QString& file : {settingsFile, rosterNamesFile(settingsFile), rosterDataFile(settingsFile)}) {
+        if (std::optional<FileFailure> failure = tryWriting(file))
+            return failure;
+    }
+    return std::nullopt;
+}

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-enum class MessageIcon { None, Information };
+enum class MessageIcon { None, Information, Warning };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 

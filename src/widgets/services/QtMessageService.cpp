@@ -3,10 +3,24 @@
 #include <QMessageBox>
 #include <QTextDocument>
 
+namespace {
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
 MessageAnswer QtMessageService::show(QWidget* parent, const Message& message)
 {
-    QMessageBox box(message.icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
-                    message.title, message.text,
+    QMessageBox box(boxIcon(message.icon), message.title, message.text,
                     message.buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     parent);
     // The box takes an informative text that looks like markup for rich text; a file's path is
