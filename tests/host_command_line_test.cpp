@@ -27,6 +27,7 @@ private slots:
     void printedLaunchStartsWhatPlayStarts_data();
     void printedLaunchStartsWhatPlayStarts();
     void playRunsTheGameInTheForeground();
+    void playOfAGameThatCrashes();
     void launchCommandWithNothingToStart();
     void refusalsAndFailures_data();
     void refusalsAndFailures();
@@ -301,6 +302,19 @@ void HostCommandLineTest::playRunsTheGameInTheForeground()
     QCOMPARE(readRecordedRun(logs.filePath("server"))->arguments, server->arguments);
 }
 
+// A game that crashes ends --play with status 1 and one line that names it and says so.
+void HostCommandLineTest::playOfAGameThatCrashes()
+{
+    writeProfile({});
+    writeBytes(gameFolder() + "hl.sh", "#!/bin/sh\nkill -SEGV $$\n");
+    QVERIFY(QFile::setPermissions(gameFolder() + "hl.sh", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    const ProgramRun run = runProgram({"--play", "--settings", settingsFile()});
+    QCOMPARE(run.exitStatus, 1);
+    QCOMPARE(run.out, QString());
+    QCOMPARE(run.errors, gameFolder() + "hl.sh: crashed: ended by signal 11\n");
+}
+
 // With no program to start, the window's Show Launch Command says so, and has nothing to copy.
 void HostCommandLineTest::launchCommandWithNothingToStart()
 {
@@ -350,9 +364,23 @@ void HostCommandLineTest::refusalsAndFailures_data()
                                                  << "--restore-defaults" << botCfg << "Permission denied";
     QTest::newRow("no add-on folder") << "no add-on folder"
                                       << "--apply-config" << botCfg << "No such file or directory";
-    for (const QString task : {"--print-launch", "--play"})
-        QTest::addRow("%s: nothing to start", qPrintable(task)) << "nothing to start" << task << "Half Life/hl.exe"
-                                                                << "Could not start";
+    QTest::newRow("--print-launch: nothing to start") << "nothing to start"
+                                                      << "--print-launch"
+                                                      << "Half Life/hl.exe"
+                                                      << "Could not start";
+    // --play says why in the player's terms.
+    QTest::newRow("--play: nothing to start") << "nothing to start"
+                                              << "--play"
+                                              << "Half Life/hl.exe"
+                                              << "no such file, nor hl.sh or hl_linux beside it";
+    QTest::newRow("--play: a native program that may not be run") << "native program not executable"
+                                                                  << "--play"
+                                                                  << "Half Life/hl.sh"
+                                                                  << "chmod +x";
+    QTest::newRow("--play: a Windows program with no wine") << "Windows program"
+                                                            << "--play"
+                                                            << "Half Life/hl.exe"
+                                                            << "wine is not installed";
 }
 
 // A refused or failed task prints one line on the error output, naming the file and the reason,
@@ -382,6 +410,10 @@ void HostCommandLineTest::refusalsAndFailures()
         QVERIFY(QFile::setPermissions(botCfg, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     } else if (fault == "no add-on folder") {
         QVERIFY(QDir(gameFolder() + "dod/zuravare").removeRecursively());
+    } else if (fault == "native program not executable") {
+        writeBytes(gameFolder() + "hl.sh", "#!/bin/sh\n");
+    } else if (fault == "Windows program") {
+        writeBytes(gameFolder() + "hl.exe", "MZ");
     }
     const QByteArray botCfgBefore = readBytes(botCfg);
 

@@ -7,10 +7,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <optional>
+#include <variant>
 
 namespace {
 const QString Parameters = QStringLiteral(" -console -game dod \"My Server\"   +map dod_anzio");
@@ -62,6 +64,8 @@ private slots:
     void serverConsoleOpensInTheFirstTerminal_data();
     void serverConsoleOpensInTheFirstTerminal();
     void serverWithoutTerminalAppendsToItsLog();
+    void consoleSaysWhenTheServerStops_data();
+    void consoleSaysWhenTheServerStops();
     void windowsProgramRunsThroughWine_data();
     void windowsProgramRunsThroughWine();
 };
@@ -73,38 +77,63 @@ void NativeLaunchTest::programToStart_data()
     QTest::addColumn<QString>("composedProgram");
     QTest::addColumn<QString>("started");
     QTest::addColumn<bool>("console");
+    // With nothing to start: the file named, and the start of the reason.
+    QTest::addColumn<QString>("refusedFile");
+    QTest::addColumn<QString>("reason");
 
     const QStringList none;
+    const QString mayNotRun = "may not be run: make it executable with chmod +x";
     QTest::newRow("hl.exe: hl.sh first") << QStringList{"hl_linux", "hl.sh"} << none << "hl.exe"
-                                         << "hl.sh" << false;
+                                         << "hl.sh" << false << ""
+                                         << "";
     QTest::newRow("hl.exe: then hl_linux") << QStringList{"hl_linux"} << none << "hl.exe"
-                                           << "hl_linux" << false;
+                                           << "hl_linux" << false << ""
+                                           << "";
     QTest::newRow("cstrike.exe: hl.sh") << QStringList{"hl.sh", "hl_linux"} << none << "cstrike.exe"
-                                        << "hl.sh" << false;
+                                        << "hl.sh" << false << ""
+                                        << "";
     QTest::newRow("hlds.exe: hlds_run first, in a terminal")
         << QStringList{"hlds_linux", "hlds_run"} << none << "hlds.exe"
-        << "hlds_run" << true;
+        << "hlds_run" << true << ""
+        << "";
     QTest::newRow("hlds.exe: then hlds_linux") << QStringList{"hlds_linux"} << none << "hlds.exe"
-                                               << "hlds_linux" << true;
+                                               << "hlds_linux" << true << ""
+                                               << "";
     QTest::newRow("native names in the disk's letter case") << QStringList{"HL_Linux"} << none << "Hl.Exe"
-                                                            << "HL_Linux" << false;
+                                                            << "HL_Linux" << false << ""
+                                                            << "";
     QTest::newRow("stored in capitals, on disk in small letters") << QStringList{"hl.exe", "hl.sh"} << none << "HL.EXE"
-                                                                  << "hl.exe" << false;
+                                                                  << "hl.exe" << false << ""
+                                                                  << "";
     QTest::newRow("an executable hlds.exe needs no terminal")
         << QStringList{"hlds.exe", "hlds_run"} << none << "hlds.exe"
-        << "hlds.exe" << false;
+        << "hlds.exe" << false << ""
+        << "";
     QTest::newRow("a folder named hl.exe is no program")
         << QStringList{"hl.sh"} << QStringList{"hl.exe/readme.txt"} << "hl.exe"
-        << "hl.sh" << false;
+        << "hl.sh" << false << ""
+        << "";
+    QTest::newRow("a native program that may be run before one that may not")
+        << QStringList{"hl_linux"} << QStringList{"hl.sh"} << "hl.exe"
+        << "hl_linux" << false << ""
+        << "";
     QTest::newRow("the server's programs do not stand in for the game")
         << QStringList{"hlds_run", "hlds_linux"} << none << "hl.exe"
-        << "" << false;
+        << "" << false << "hl.exe"
+        << "no such file, nor hl.sh or hl_linux beside it";
     QTest::newRow("native programs that may not be run") << none << QStringList{"hl.sh", "hl_linux"} << "hl.exe"
-                                                         << "hl.sh" << false;
+                                                         << "" << false << "hl.sh" << mayNotRun;
+    QTest::newRow("a program that may not be run") << none << QStringList{"game"} << "game"
+                                                   << "" << false << "game" << mayNotRun;
+    QTest::newRow("a Windows program with no wine") << QStringList{"hl.sh"} << QStringList{"HL.exe"} << "hl.exe"
+                                                    << "" << false << "HL.exe"
+                                                    << "a Windows program, and wine is not installed to run it";
     QTest::newRow("no counterpart for another program") << QStringList{"hl.sh"} << none << "game.exe"
-                                                        << "" << false;
+                                                        << "" << false << "game.exe"
+                                                        << "no such file";
     QTest::newRow("nothing there") << none << none << "hl.exe"
-                                   << "" << false;
+                                   << "" << false << "hl.exe"
+                                   << "no such file, nor hl.sh or hl_linux beside it";
 }
 
 void NativeLaunchTest::programToStart()
@@ -114,6 +143,8 @@ void NativeLaunchTest::programToStart()
     QFETCH(QString, composedProgram);
     QFETCH(QString, started);
     QFETCH(bool, console);
+    QFETCH(QString, refusedFile);
+    QFETCH(QString, reason);
 
     NarrowedPath noWine;
     GameFolder game;
@@ -124,12 +155,16 @@ void NativeLaunchTest::programToStart()
 
     // The working folder is the one asked for, wherever the program lies.
     const QTemporaryDir workingFolder;
-    const std::optional<ProgramStart> start =
-        programStartOffWindows(game.path(composedProgram), Parameters, workingFolder.path() + '/');
+    const auto plan = programStartOffWindows(game.path(composedProgram), Parameters, workingFolder.path() + '/');
 
-    QCOMPARE(start.has_value(), !started.isEmpty());
-    if (!start)
+    const ProgramStart* start = std::get_if<ProgramStart>(&plan);
+    QCOMPARE(start != nullptr, !started.isEmpty());
+    if (!start) {
+        const StartRefusal& refusal = std::get<StartRefusal>(plan);
+        QCOMPARE(refusal.file, game.path(refusedFile));
+        QVERIFY2(refusal.reason.startsWith(reason), qPrintable(refusal.reason));
         return;
+    }
     QCOMPARE(QFileInfo(start->program).fileName(), started);
     QCOMPARE(canonical(start->program), canonical(game.path(started)));
     QCOMPARE(start->arguments, Arguments);
@@ -146,19 +181,19 @@ void NativeLaunchTest::serverGetsTheBotLibraryOnDisk()
         addFile(game.dir.path(), QString::fromLatin1(name), true);
     addFile(game.dir.path(), QStringLiteral("DOD/ZuraVare/dlls/zorvo_bot_i386.so"), false);
 
-    const std::optional<ProgramStart> server =
-        programStartOffWindows(game.path("hlds.exe"), ServerParameters, game.path());
+    const auto serverPlan = programStartOffWindows(game.path("hlds.exe"), ServerParameters, game.path());
+    const ProgramStart* server = std::get_if<ProgramStart>(&serverPlan);
     QVERIFY(server);
     QCOMPARE(server->arguments, serverArguments("ZuraVare/dlls/zorvo_bot_i386.so"));
 
-    const std::optional<ProgramStart> listen =
-        programStartOffWindows(game.path("hl.exe"), ServerParameters, game.path());
+    const auto listenPlan = programStartOffWindows(game.path("hl.exe"), ServerParameters, game.path());
+    const ProgramStart* listen = std::get_if<ProgramStart>(&listenPlan);
     QVERIFY(listen);
     QCOMPARE(listen->arguments, serverArguments("Zuravare/dlls/ZORVO_bot.dll"));
 
     addFile(game.dir.path(), QStringLiteral("hlds.exe"), true);
-    const std::optional<ProgramStart> windowsServer =
-        programStartOffWindows(game.path("hlds.exe"), ServerParameters, game.path());
+    const auto windowsServerPlan = programStartOffWindows(game.path("hlds.exe"), ServerParameters, game.path());
+    const ProgramStart* windowsServer = std::get_if<ProgramStart>(&windowsServerPlan);
     QVERIFY(windowsServer);
     QCOMPARE(windowsServer->arguments, serverArguments("Zuravare/dlls/ZORVO_bot.dll"));
 }
@@ -248,7 +283,7 @@ void NativeLaunchTest::serverConsoleOpensInTheFirstTerminal_data()
                                 << "xterm" << runs;
 }
 
-// The terminal is started with the server and its arguments after its own; it runs the server
+// The terminal is started with the server's console after its own arguments; it runs the server
 // in the game folder, with the native bot library.
 void NativeLaunchTest::serverConsoleOpensInTheFirstTerminal()
 {
@@ -276,9 +311,12 @@ void NativeLaunchTest::serverConsoleOpensInTheFirstTerminal()
     QCOMPARE(canonical(server->workingFolder), canonical(game.dir.path()));
     const std::optional<RecordedRun> terminal = readRecordedRun(logs.filePath(opened));
     QVERIFY(terminal);
-    QCOMPARE(terminal->arguments.mid(0, argumentsBefore.size()), argumentsBefore);
-    QCOMPARE(canonical(terminal->arguments.value(argumentsBefore.size())), canonical(game.path("hlds_run")));
-    QCOMPARE(terminal->arguments.mid(argumentsBefore.size() + 1), server->arguments);
+    // The terminal runs the console's script, with the server and its arguments as words after it.
+    const qsizetype before = argumentsBefore.size();
+    QCOMPARE(terminal->arguments.mid(0, before), argumentsBefore);
+    QCOMPARE(terminal->arguments.mid(before, 2), (QStringList{"/bin/sh", "-c"}));
+    QCOMPARE(canonical(terminal->arguments.value(before + 4)), canonical(game.path("hlds_run")));
+    QCOMPARE(terminal->arguments.mid(before + 5), server->arguments);
     for (const QString& other : terminalsOnPath) {
         if (other != opened)
             QVERIFY2(!QFile::exists(logs.filePath(other)), qPrintable(other));
@@ -305,6 +343,55 @@ void NativeLaunchTest::serverWithoutTerminalAppendsToItsLog()
                               10000);
     QVERIFY(readBytes(log).startsWith("earlier run\n"));
     QVERIFY(readBytes(log).contains("console -game dod\n"));
+}
+
+void NativeLaunchTest::consoleSaysWhenTheServerStops_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("ends well") << "exit 0" << 0 << "";
+    QTest::newRow("ends with a status") << "exit 3" << 3 << "stopped with exit status 3.";
+    QTest::newRow("ended by a signal") << "kill -TERM $$" << 128 + 15 << "was ended by signal 15.";
+}
+
+// The console runs the server with its arguments as they are, whatever the shell would make of
+// them as text. When the server ends badly, one line says so, naming it, and the console waits
+// for Enter before it ends; when it ends well, the console ends with it.
+void NativeLaunchTest::consoleSaysWhenTheServerStops()
+{
+    QFETCH(QString, ending);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+
+    GameFolder game;
+    const QString server = game.path("hlds_run");
+    writeBytes(server, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$(dirname \"$0\")/arguments\"\n" + ending.toUtf8() + "\n");
+    QVERIFY(QFile::setPermissions(server, QFile::permissions(server) | QFileDevice::ExeOwner));
+    const QStringList arguments{"+hostname", "My \"Server\"", "$(touch pwned)", "a;b", "`touch pwned`", "'", "$what"};
+    const QStringList console = consoleCommand(server, arguments);
+
+    QProcess process;
+    process.setWorkingDirectory(game.path());
+    process.start(console.first(), console.mid(1));
+    QVERIFY(process.waitForStarted());
+    if (!said.isEmpty()) {
+        QVERIFY2(!process.waitForFinished(500), "the console waits for Enter");
+        process.write("\n");
+    }
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), status);
+    const QString output = QString::fromUtf8(process.readAllStandardOutput());
+    if (said.isEmpty()) {
+        QCOMPARE(output, QString());
+    } else {
+        QCOMPARE(output.trimmed(), server + ' ' + said + " Press Enter to close this window.");
+        QCOMPARE(output.count('\n'), 1);
+    }
+    QCOMPARE(readBytes(game.path("arguments")), (arguments.join('|') + '|').toUtf8());
+    QVERIFY(!QFile::exists(game.path("pwned")));
 }
 
 void NativeLaunchTest::windowsProgramRunsThroughWine_data()

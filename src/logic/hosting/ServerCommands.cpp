@@ -74,11 +74,10 @@ int ServerCommands::play()
     const std::optional<LaunchCommand> command = composeLaunchCommand();
     if (!command)
         return ExitStatus::Failure;
-    const std::optional<int> status =
-        m_runner.runInForeground(command->program, command->parameters, command->workingFolder);
-    if (!status)
-        return fail(systemPath(command->program), CouldNotStart);
-    return *status;
+    const ForegroundRun run = m_runner.runInForeground(command->program, command->parameters, command->workingFolder);
+    if (!run.exitStatus)
+        return fail(systemPath(run.program), run.failure);
+    return *run.exitStatus;
 }
 
 // The game folder the settings name, when it holds the game: its maps folder is there, which is

@@ -34,7 +34,8 @@ public:
     int restoreDefaults();
     // Prints the line that starts what Play starts (see launchLine).
     int printLaunch();
-    // Runs what Play starts in the foreground and returns its exit status.
+    // Runs what Play starts in the foreground and returns its exit status. A game that crashes, or
+    // cannot be started, is one line naming the program and what happened, and status 1.
     int play();
 
 private:

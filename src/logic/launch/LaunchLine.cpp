@@ -40,10 +40,9 @@ std::optional<QString> launchLine(const LaunchCommand& command)
 #ifdef Q_OS_WIN
     return windowsLaunchLine(command);
 #else
-    const std::optional<ProgramStart> start =
-        programStartOffWindows(command.program, command.parameters, command.workingFolder);
-    if (!start)
-        return std::nullopt;
-    return shellLaunchLine(*start);
+    const auto plan = programStartOffWindows(command.program, command.parameters, command.workingFolder);
+    if (const ProgramStart* start = std::get_if<ProgramStart>(&plan))
+        return shellLaunchLine(*start);
+    return std::nullopt;
 #endif
 }

@@ -25,6 +25,11 @@ constexpr std::array<NativeCounterparts, 3> Counterparts{{
 // The dedicated server names its bot library by the argument after this one.
 const QLatin1String BotLibraryKey("mm_gamedll");
 
+StartRefusal notExecutable(const QString& path)
+{
+    return {path, QStringLiteral("may not be run: make it executable with chmod +x")};
+}
+
 const NativeCounterparts* counterpartsOf(const QString& programName)
 {
     for (const NativeCounterparts& counterparts : Counterparts) {
@@ -94,8 +99,8 @@ QString nativeBotLibrary(const QString& modFolder, const QString& libraryText)
     return libraryText;
 }
 
-std::optional<ProgramStart> programStartOffWindows(const QString& composedProgram, const QString& parameters,
-                                                   const QString& composedWorkingFolder)
+std::variant<ProgramStart, StartRefusal>
+programStartOffWindows(const QString& composedProgram, const QString& parameters, const QString& composedWorkingFolder)
 {
     const QFileInfo named(toFileSystemPath(composedProgram));
     const QString folder = named.absolutePath();
@@ -107,21 +112,35 @@ std::optional<ProgramStart> programStartOffWindows(const QString& composedProgra
         const QFileInfo program(folder + QLatin1Char('/') + *onDisk);
         if (program.isExecutable())
             return ProgramStart{program.filePath(), arguments, workingFolder};
+        if (!onDisk->endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+            return notExecutable(program.filePath());
         const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
-        if (wine.isEmpty() || !onDisk->endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
-            return std::nullopt;
+        if (wine.isEmpty())
+            return StartRefusal{program.filePath(), QStringLiteral("a Windows program, and wine is not installed to "
+                                                                   "run it: install wine, or the game's native "
+                                                                   "programs")};
         return ProgramStart{wine, QStringList{program.filePath()} + arguments, workingFolder};
     }
 
     const NativeCounterparts* counterparts = counterpartsOf(named.fileName());
     if (!counterparts)
-        return std::nullopt;
+        return StartRefusal{named.filePath(), QStringLiteral("no such file")};
+    std::optional<QString> notRunnable;
     for (const char* native : counterparts->natives) {
-        if (const std::optional<QString> onDisk = fileNameOnDisk(folder, QLatin1String(native))) {
-            ProgramStart start = nativeStart(folder, *onDisk, arguments, counterparts->dedicatedServer);
-            start.workingFolder = workingFolder;
-            return start;
+        const std::optional<QString> nativeOnDisk = fileNameOnDisk(folder, QLatin1String(native));
+        if (!nativeOnDisk)
+            continue;
+        if (!QFileInfo(folder + QLatin1Char('/') + *nativeOnDisk).isExecutable()) {
+            notRunnable = notRunnable.value_or(folder + QLatin1Char('/') + *nativeOnDisk);
+            continue;
         }
+        ProgramStart start = nativeStart(folder, *nativeOnDisk, arguments, counterparts->dedicatedServer);
+        start.workingFolder = workingFolder;
+        return start;
     }
-    return std::nullopt;
+    if (notRunnable)
+        return notExecutable(*notRunnable);
+    return StartRefusal{named.filePath(),
+                        QStringLiteral("no such file, nor %1 or %2 beside it")
+                            .arg(QLatin1String(counterparts->natives[0]), QLatin1String(counterparts->natives[1]))};
 }

@@ -8,6 +8,19 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+namespace {
+// What a crash is called, from the code QProcess gives a program that did not end of itself: the
+// signal that ended it, or on Windows the exception code.
+QString crashText(int code)
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("crashed with code 0x%1").arg(static_cast<uint>(code), 8, 16, QLatin1Char('0'));
+#else
+    return QStringLiteral("crashed: ended by signal %1").arg(code);
+#endif
+}
+} // namespace
+
 #ifndef Q_OS_WIN
 namespace {
 bool startDetached(const QString& program, const QStringList& arguments, const QString& folder,
@@ -33,11 +46,10 @@ QString terminalProgram(const QString& name)
 
 bool startWithConsole(const ProgramStart& start)
 {
-    const QStringList programAndArguments = QStringList{start.program} + start.arguments;
+    const QStringList console = consoleCommand(start.program, start.arguments);
     for (const TerminalCommand& terminal : terminalCommands(qEnvironmentVariable("TERMINAL"))) {
         const QString program = terminalProgram(terminal.program);
-        if (!program.isEmpty() &&
-            startDetached(program, terminal.argumentsBefore + programAndArguments, start.workingFolder))
+        if (!program.isEmpty() && startDetached(program, terminal.argumentsBefore + console, start.workingFolder))
             return true;
     }
     return startDetached(start.program, start.arguments, start.workingFolder,
@@ -58,7 +70,8 @@ bool QtProgramLauncher::start(const QString& program, const QString& parameters,
     process.setNativeArguments(parameters);
     return process.startDetached();
 #else
-    const std::optional<ProgramStart> start = programStartOffWindows(program, parameters, workingFolder);
+    const auto plan = programStartOffWindows(program, parameters, workingFolder);
+    const ProgramStart* start = std::get_if<ProgramStart>(&plan);
     if (!start)
         return false;
     if (start->wantsConsole)
@@ -67,29 +80,33 @@ bool QtProgramLauncher::start(const QString& program, const QString& parameters,
 #endif
 }
 
-std::optional<int> QtProgramLauncher::runInForeground(const QString& program, const QString& parameters,
-                                                      const QString& workingFolder)
+ForegroundRun QtProgramLauncher::runInForeground(const QString& program, const QString& parameters,
+                                                 const QString& workingFolder)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.setInputChannelMode(QProcess::ForwardedInputChannel);
 #ifdef Q_OS_WIN
-    if (!QFileInfo(toFileSystemPath(program)).isFile())
-        return std::nullopt;
-    process.setProgram(toFileSystemPath(program));
+    const QString programPath = toFileSystemPath(program);
+    if (!QFileInfo(programPath).isFile())
+        return {std::nullopt, programPath, QStringLiteral("no such file")};
+    process.setProgram(programPath);
     process.setNativeArguments(parameters);
     process.setWorkingDirectory(toFileSystemPath(workingFolder));
 #else
-    const std::optional<ProgramStart> start = programStartOffWindows(program, parameters, workingFolder);
-    if (!start)
-        return std::nullopt;
-    process.setProgram(start->program);
-    process.setArguments(start->arguments);
-    process.setWorkingDirectory(start->workingFolder);
+    const auto plan = programStartOffWindows(program, parameters, workingFolder);
+    if (const StartRefusal* refusal = std::get_if<StartRefusal>(&plan))
+        return {std::nullopt, refusal->file, refusal->reason};
+    const ProgramStart& start = std::get<ProgramStart>(plan);
+    process.setProgram(start.program);
+    process.setArguments(start.arguments);
+    process.setWorkingDirectory(start.workingFolder);
 #endif
     process.start();
     if (!process.waitForStarted(-1))
-        return std::nullopt;
+        return {std::nullopt, process.program(), QStringLiteral("could not be started: ") + process.errorString()};
     process.waitForFinished(-1);
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 1;
+    if (process.exitStatus() == QProcess::NormalExit)
+        return {process.exitCode(), process.program(), QString()};
+    return {std::nullopt, process.program(), crashText(process.exitCode())};
 }

@@ -13,6 +13,6 @@ class QtProgramLauncher final : public ProgramLauncher, public ProgramRunner {
 public:
     bool start(const QString& program, const QString& parameters, const QString& workingFolder) override;
     // The same program, run with QProcess and waited for; a dedicated server gets no terminal.
-    std::optional<int> runInForeground(const QString& program, const QString& parameters,
-                                       const QString& workingFolder) override;
+    ForegroundRun runInForeground(const QString& program, const QString& parameters,
+                                  const QString& workingFolder) override;
 };
