@@ -514,8 +514,10 @@ void RoadTypicalUseTest::firstGameFromSteamOnLinux()
     QCOMPARE(QDir(server->workingFolder).canonicalPath(), QDir(gameFolder).canonicalPath());
     const std::optional<RecordedRun> terminal = readRecordedRun(m_logFolder->filePath("terminal.log"));
     QVERIFY(terminal);
-    QCOMPARE(terminal->arguments.mid(0, 2), (QStringList{"-e", gameFolder + "hlds_run"}));
-    QCOMPARE(terminal->arguments.mid(2), server->arguments);
+    // The terminal runs the server's console: a shell script with the server and its arguments.
+    QCOMPARE(terminal->arguments.mid(0, 3), (QStringList{"-e", "/bin/sh", "-c"}));
+    QCOMPARE(terminal->arguments.value(5), gameFolder + "hlds_run");
+    QCOMPARE(terminal->arguments.mid(6), server->arguments);
 }
 
 void RoadTypicalUseTest::play()
