@@ -1,5 +1,7 @@
 #include "OpenWindow.h"
 
+#include "app/ProfileWarning.h"
+#include "logic/profile/ProfileFiles.h"
 #include "widgets/kit/DataListBox.h"
 #include "widgets/kit/FileListBox.h"
 #include "widgets/window/MainControls.h"
@@ -45,6 +47,8 @@ void closeSharedWindows()
 
 OpenWindow::OpenWindow(const BenchFixture& fixture) : window(makeMainWindow(fakes.services, fixture.programFolder()))
 {
+    // The program's host tries the profile's files before the start-up.
+    warnWhenProfileCannotBeSaved(fakes.messages, settingsFileInFolder(fixture.programFolder()));
     window->startUp();
     window->show();
     settleEvents();
