@@ -87,7 +87,9 @@ void FaultProfileFolderTest::startUpSaysWhereNothingCanBeSaved()
         QCOMPARE(warning.icon, MessageIcon::Warning);
         QCOMPARE(warning.title, QStringLiteral("RirezEde Rudeve"));
         QCOMPARE(warning.buttons, MessageButtons::Ok);
-        QVERIFY2(warning.text.contains("cannot be saved"), qPrintable(warning.text));
+        const QString folder = loader.root() + (ownSettings ? "/profile" : "/program");
+        QCOMPARE(warning.text, "Your settings and roster cannot be saved in " + folder +
+                                   ": what you change will be lost when the program closes.");
         const QStringList details = warning.details.split('\n');
         QCOMPARE(details.size(), 3);
         QCOMPARE(details[0], loader.root() + '/' + named);
