@@ -59,7 +59,9 @@ void changeAndClose(LoaderFixture& loader)
     c.footstepsCheck->setValue(0);
     c.rosterList->addItem(QStringLiteral("Allied Rifleman Charlie 2"));
     c.rosterDataLines->appendLines({QStringLiteral("addbot 1 1 2 Charlie")});
+    QSignalSpy closed(loader.window(), &MainWindow::closed);
     loader.window()->close();
+    QCOMPARE(closed.size(), 1); // whatever the close step could not save
 }
 
 // An editor opened from the window, its text or list changed and saved with "Save".
