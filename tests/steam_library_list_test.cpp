@@ -3,7 +3,9 @@
 
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 namespace {
 // The list as Steam writes it now, on a machine with a second library on another disk.
@@ -194,6 +196,7 @@ void SteamLibraryListTest::fileThatIsNoRegularFileNamesNoFolder()
     QVERIFY(QDir().mkpath(folder));
     QCOMPARE(readLibraryFolderList(folder), QStringList{});
 
+#ifdef Q_OS_UNIX
     // A pipe with no writer would block a read for ever.
     const QString pipe = m_folder.filePath(QStringLiteral("pipe.vdf"));
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
@@ -202,6 +205,7 @@ void SteamLibraryListTest::fileThatIsNoRegularFileNamesNoFolder()
     const QString linkToPipe = m_folder.filePath(QStringLiteral("link.vdf"));
     QVERIFY(QFile::link(pipe, linkToPipe));
     QCOMPARE(readLibraryFolderList(linkToPipe), QStringList{});
+#endif
 }
 
 QTEST_APPLESS_MAIN(SteamLibraryListTest)

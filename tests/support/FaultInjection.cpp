@@ -10,7 +10,46 @@
 #include <QRandomGenerator>
 #include <QTemporaryFile>
 
+#ifdef Q_OS_LINUX
 #include <sys/mount.h>
+#endif
+
+namespace {
+// Mounting needs Linux and the right to mount; elsewhere nothing is mounted.
+bool mountTmpfs(const QString& folder, const QByteArray& options)
+{
+#ifdef Q_OS_LINUX
+    return ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(options);
+    return false;
+#endif
+}
+
+bool mountReadOnlyOverItself(const QString& folder)
+{
+#ifdef Q_OS_LINUX
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0)
+        return false;
+    ::mount(nullptr, path.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
+    return true;
+#else
+    Q_UNUSED(folder);
+    return false;
+#endif
+}
+
+void unmount(const QString& folder)
+{
+#ifdef Q_OS_LINUX
+    ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);
+#else
+    Q_UNUSED(folder);
+#endif
+}
+} // namespace
 
 FullDisk::FullDisk(qsizetype freeBytes)
 {
@@ -25,14 +64,13 @@ FullDisk::~FullDisk()
 SmallDisk::SmallDisk(qsizetype size_bytes)
 {
     const QByteArray options = "size=" + QByteArray::number(size_bytes);
-    m_mounted = m_folder.isValid() &&
-                ::mount("tmpfs", QFile::encodeName(m_folder.path()).constData(), "tmpfs", 0, options.constData()) == 0;
+    m_mounted = m_folder.isValid() && mountTmpfs(m_folder.path(), options);
 }
 
 SmallDisk::~SmallDisk()
 {
     if (m_mounted)
-        ::umount2(QFile::encodeName(m_folder.path()).constData(), MNT_DETACH);
+        unmount(m_folder.path());
 }
 
 namespace {
@@ -52,17 +90,14 @@ ReadOnlyFolder::ReadOnlyFolder(const QString& path) : m_path(path), m_permission
         m_bites = true;
         return;
     }
-    const QByteArray folder = QFile::encodeName(path);
-    m_mounted = ::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) == 0;
-    if (m_mounted)
-        ::mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
+    m_mounted = mountReadOnlyOverItself(path);
     m_bites = !canCreateFileIn(path);
 }
 
 ReadOnlyFolder::~ReadOnlyFolder()
 {
     if (m_mounted)
-        ::umount2(QFile::encodeName(m_path).constData(), MNT_DETACH);
+        unmount(m_path);
     QFile::setPermissions(m_path, m_permissions);
 }
 
