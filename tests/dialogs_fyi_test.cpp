@@ -97,7 +97,7 @@ void FyiTest::okThatCannotSaveSaysSoAndCloses()
     QVERIFY(!notice.isVisible());
     QCOMPARE(m_messages.texts(), QStringList{"There has been a error!"});
     QCOMPARE(m_messages.shown().first().title, QStringLiteral("Error"));
-    QCOMPARE(m_messages.details(), QStringList{settingsFile + "\nPermission denied"});
+    QCOMPARE(m_messages.details(), QStringList{QDir::toNativeSeparators(settingsFile) + "\nPermission denied"});
     QCOMPARE(readBytes(settingsFile), before);
 }
 

@@ -175,7 +175,7 @@ void FaultFilesTest::settingsThatCannotBeSaved()
         QCOMPARE(box.title, QStringLiteral("Error"));
         const QStringList details = box.details.split(QLatin1Char('\n'));
         QCOMPARE(details.size(), 2);
-        QCOMPARE(details[0], loader.root() + QLatin1Char('/') + failedFiles[i]);
+        QCOMPARE(details[0], QDir::toNativeSeparators(loader.root() + QLatin1Char('/') + failedFiles[i]));
         QVERIFY(!details[1].isEmpty());
         if (fault == "failing writes")
             QCOMPARE(details[1], DiskFull);

@@ -87,12 +87,12 @@ void FaultProfileFolderTest::startUpSaysWhereNothingCanBeSaved()
         QCOMPARE(warning.icon, MessageIcon::Warning);
         QCOMPARE(warning.title, QStringLiteral("RirezEde Rudeve"));
         QCOMPARE(warning.buttons, MessageButtons::Ok);
-        const QString folder = loader.root() + (ownSettings ? "/profile" : "/program");
+        const QString folder = QDir::toNativeSeparators(loader.root() + (ownSettings ? "/profile" : "/program"));
         QCOMPARE(warning.text, "Your settings and roster cannot be saved in " + folder +
                                    ": what you change will be lost when the program closes.");
         const QStringList details = warning.details.split('\n');
         QCOMPARE(details.size(), 3);
-        QCOMPARE(details[0], loader.root() + '/' + named);
+        QCOMPARE(details[0], QDir::toNativeSeparators(loader.root() + '/' + named));
         QVERIFY(!details[1].isEmpty());
         if (!reason.isEmpty())
             QCOMPARE(details[1], reason);
