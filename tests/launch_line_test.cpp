@@ -11,6 +11,8 @@ private slots:
     void shellWords_data();
     void shellWords();
     void shellLine();
+    void windowsCommandLines_data();
+    void windowsCommandLines();
     void windowsLine();
 };
 
@@ -54,6 +56,9 @@ void LaunchLineTest::shellWords()
     QFETCH(QString, written);
     QCOMPARE(shellWord(word), written);
 
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no POSIX shell to read the word back");
+#endif
     QProcess shell;
     shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("printf '%s' ") + written});
     QVERIFY(shell.waitForFinished(10000));
@@ -67,6 +72,38 @@ void LaunchLineTest::shellLine()
     QCOMPARE(shellLaunchLine(start),
              QStringLiteral("cd '/games/Half Life' && exec '/games/Half Life/hl.sh' -console +hostname 'Tom'\\''s "
                             "Server' ''"));
+}
+
+// A Windows game gets its own path and then the composed parameters byte for byte, as the desktop
+// shell hands them over: no blank added before parameters that begin with one.
+void LaunchLineTest::windowsCommandLines_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("parameters");
+    QTest::addColumn<QString>("commandLine");
+
+    QTest::newRow("listen server, empty additional commands")
+        << "C:\\Sierra\\Half-Life\\hl.exe"
+        << " -console -game dod  +sv_lan 1 +maxplayers 16 +connect +map m1"
+        << "\"C:\\Sierra\\Half-Life\\hl.exe\" -console -game dod  +sv_lan 1 +maxplayers 16 +connect +map m1";
+    QTest::newRow("dedicated server, blank in the folder")
+        << "C:\\Program Files\\Half-Life\\hlds.exe"
+        << " -console -game dod -insecure  +sv_lan 0 +connect +map "
+        << "\"C:\\Program Files\\Half-Life\\hlds.exe\" -console -game dod -insecure  +sv_lan 0 +connect +map ";
+    QTest::newRow("parameters without a leading blank") << "C:\\hl.exe"
+                                                        << "-game dod"
+                                                        << "\"C:\\hl.exe\" -game dod";
+    QTest::newRow("no parameters") << "C:\\hl.exe"
+                                   << ""
+                                   << "\"C:\\hl.exe\"";
+}
+
+void LaunchLineTest::windowsCommandLines()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, parameters);
+    QFETCH(QString, commandLine);
+    QCOMPARE(windowsCommandLine(program, parameters), commandLine);
 }
 
 // On Windows the native command line goes as it stands, after the program in quotes.

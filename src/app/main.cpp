@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/ParentConsole.h"
 #include "app/TaskRun.h"
 #include "app/WindowHost.h"
 #include "widgets/services/QtServices.h"
@@ -31,6 +32,7 @@ int runWindow(const QString& settingsFile)
 
 int main(int argc, char* argv[])
 {
+    useParentConsole();
     QCoreApplication::setApplicationVersion(QStringLiteral(RUDEVE_VERSION));
     CommandLine commandLine;
     // What the command line asks for is decided from the arguments as they came, before any

@@ -28,11 +28,18 @@ QString shellLaunchLine(const ProgramStart& start)
            words.join(QLatin1Char(' '));
 }
 
+QString windowsCommandLine(const QString& program, const QString& parameters)
+{
+    const QString quotedProgram = QLatin1Char('"') + program + QLatin1Char('"');
+    if (parameters.isEmpty() || parameters.startsWith(QLatin1Char(' ')))
+        return quotedProgram + parameters;
+    return quotedProgram + QLatin1Char(' ') + parameters;
+}
+
 QString windowsLaunchLine(const LaunchCommand& command)
 {
-    const auto quoted = [](const QString& path) { return QLatin1Char('"') + path + QLatin1Char('"'); };
-    return QLatin1String("cd /d ") + quoted(command.workingFolder) + QLatin1String(" && ") + quoted(command.program) +
-           command.parameters;
+    return QLatin1String("cd /d \"") + command.workingFolder + QLatin1String("\" && ") +
+           windowsCommandLine(command.program, command.parameters);
 }
 
 std::optional<QString> launchLine(const LaunchCommand& command)

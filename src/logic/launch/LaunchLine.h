@@ -15,8 +15,13 @@ QString shellWord(const QString& word);
 // each word quoted where the shell needs it.
 QString shellLaunchLine(const ProgramStart& start);
 
-// The same for Windows' command prompt: the folder, and the program with its native command line
-// as it stands, "cd /d "<folder>" && "<program>"<parameters>".
+// The command line a Windows program is started with: its path in quotes, then the parameters
+// byte for byte. The parameters the launch composes begin with their own blank; other
+// parameters get one blank before them.
+QString windowsCommandLine(const QString& program, const QString& parameters);
+
+// The same for Windows' command prompt: the folder, and the program's command line,
+// "cd /d "<folder>" && "<program>"<parameters>".
 QString windowsLaunchLine(const LaunchCommand& command);
 
 // The line that starts what Play starts with this command on this system (see

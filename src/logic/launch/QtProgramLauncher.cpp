@@ -8,6 +8,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WIN
+#include "logic/launch/LaunchLine.h"
+
+#include <QDir>
+#include <qt_windows.h>
+
+#include <string>
+#endif
+
 namespace {
 // What a crash is called, from the code QProcess gives a program that did not end of itself: the
 // signal that ended it, or on Windows the exception code.
@@ -21,7 +30,32 @@ QString crashText(int code)
 }
 } // namespace
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+namespace {
+// Sets the process up to start the program as the desktop shell would: with exactly the command
+// line of windowsCommandLine (QProcess would add a blank of its own before the parameters), held
+// in commandLine, which must outlive the start. A console program (a dedicated server) gets a
+// console of its own, and none of this program's standard handles, when it runs on its own or
+// when this program has no console to share.
+void setUpShellLikeStart(QProcess& process, const QString& programPath, const QString& parameters,
+                         const QString& workingFolder, std::wstring& commandLine, bool runsOnItsOwn)
+{
+    commandLine = windowsCommandLine(QDir::toNativeSeparators(programPath), parameters).toStdWString();
+    process.setProgram(programPath);
+    process.setWorkingDirectory(toFileSystemPath(workingFolder));
+    process.setCreateProcessArgumentsModifier(
+        [&commandLine, runsOnItsOwn](QProcess::CreateProcessArguments* arguments) {
+            arguments->arguments = commandLine.data();
+            arguments->flags &= ~CREATE_NO_WINDOW;
+            if (runsOnItsOwn || !GetConsoleWindow()) {
+                arguments->flags |= CREATE_NEW_CONSOLE;
+                arguments->inheritHandles = false;
+                arguments->startupInfo->dwFlags &= ~STARTF_USESTDHANDLES;
+            }
+        });
+}
+} // namespace
+#else
 namespace {
 bool startDetached(const QString& program, const QStringList& arguments, const QString& folder,
                    const QString& outputFile = QString())
@@ -65,9 +99,8 @@ bool QtProgramLauncher::start(const QString& program, const QString& parameters,
     if (!QFileInfo(programPath).isFile())
         return false;
     QProcess process;
-    process.setWorkingDirectory(toFileSystemPath(workingFolder));
-    process.setProgram(programPath);
-    process.setNativeArguments(parameters);
+    std::wstring commandLine;
+    setUpShellLikeStart(process, programPath, parameters, workingFolder, commandLine, true);
     return process.startDetached();
 #else
     const auto plan = programStartOffWindows(program, parameters, workingFolder);
@@ -90,9 +123,8 @@ ForegroundRun QtProgramLauncher::runInForeground(const QString& program, const Q
     const QString programPath = toFileSystemPath(program);
     if (!QFileInfo(programPath).isFile())
         return {std::nullopt, programPath, QStringLiteral("no such file")};
-    process.setProgram(programPath);
-    process.setNativeArguments(parameters);
-    process.setWorkingDirectory(toFileSystemPath(workingFolder));
+    std::wstring commandLine;
+    setUpShellLikeStart(process, programPath, parameters, workingFolder, commandLine, false);
 #else
     const auto plan = programStartOffWindows(program, parameters, workingFolder);
     if (const StartRefusal* refusal = std::get_if<StartRefusal>(&plan))
