@@ -4,6 +4,7 @@
 #include "support/FaultInjection.h"
 #include "support/FileBytes.h"
 #include "support/MenuEditors.h"
+#include "support/SystemReasons.h"
 #include "widgets/dialogs/GamePathDialog.h"
 #include "widgets/editors/AdditionalCommandsDialog.h"
 #include "widgets/editors/BotNamesEditor.h"
@@ -194,7 +195,7 @@ void FaultFilesTest::applyThatCannotWrite_data()
     }) << "Permission denied";
     QTest::newRow("missing dod/zuravare folder")
         << UserAction([](LoaderFixture& loader) { QVERIFY(QDir(loader.gamePath("dod/zuravare")).removeRecursively()); })
-        << "No such file or directory";
+        << reasonFolderNotThere();
 }
 
 void FaultFilesTest::applyThatCannotWrite()

@@ -292,14 +292,14 @@ void ProfileDocumentTest::failedWriteLeavesFileAsItWas()
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadUser));
     const std::optional<FileFailure> readOnly = writeProfileValue("ZuravAre", "term", "0", path);
     QVERIFY(readOnly);
-    QCOMPARE(readOnly->path, path);
+    QCOMPARE(readOnly->path, QDir::toNativeSeparators(path));
     QCOMPARE(readOnly->reason, QStringLiteral("Permission denied"));
     QCOMPARE(readBytes(path), before);
 
     const std::optional<FileFailure> noFolder =
         writeProfileValue("ZuravAre", "term", "0", dir.filePath("missing/zorvobotloader.ini"));
     QVERIFY(noFolder);
-    QCOMPARE(noFolder->path, dir.filePath("missing/zorvobotloader.ini"));
+    QCOMPARE(noFolder->path, QDir::toNativeSeparators(dir.filePath("missing/zorvobotloader.ini")));
     QVERIFY(!QFile::exists(dir.filePath("missing")));
 }
 

@@ -5,6 +5,7 @@
 #include "support/LoaderFixture.h"
 #include "support/ModalDialogs.h"
 #include "support/OptionKeyList.h"
+#include "support/SystemReasons.h"
 #include "widgets/dialogs/GamePathDialog.h"
 #include "widgets/kit/ClassicCheckBox.h"
 #include "widgets/kit/DataListBox.h"
@@ -24,7 +25,12 @@ namespace {
 using Settings = SettingsList;
 
 const QString FileNotFound = QStringLiteral("File Not Found");
-const QString NoSuchFile = QStringLiteral("\nNo such file or directory");
+// A missing file as its box names it: its path with the system's separators, and on the next
+// line the system's reason.
+QString missingFile(const QString& path)
+{
+    return QDir::toNativeSeparators(path) + '\n' + reasonFileNotThere();
+}
 // What a missing file is for, under its path and reason.
 const QString RosterNote = QStringLiteral("\nA new roster starts empty; closing the program creates this file.");
 const QString GameNote = QStringLiteral("\nIt comes with Day of Defeat: is the game installed in this folder?");
@@ -761,8 +767,8 @@ void StartupCloseTest::missingRosterFiles()
     QCOMPARE(m_installation->fakes.messages.texts(), (QStringList{FileNotFound, FileNotFound}));
     QCOMPARE(m_installation->fakes.messages.shown().first().title, QStringLiteral("Error"));
     QCOMPARE(m_installation->fakes.messages.details(),
-             (QStringList{m_installation->botsPath() + NoSuchFile + RosterNote,
-                          m_installation->botDataPath() + NoSuchFile + RosterNote}));
+             (QStringList{missingFile(m_installation->botsPath()) + RosterNote,
+                          missingFile(m_installation->botDataPath()) + RosterNote}));
     QCOMPARE(window->controls().rosterList->count(), 0);
     QCOMPARE(window->controls().botCountLabel->text(), QStringLiteral("0"));
     QCOMPARE(window->controls().alliedCountLabel->text(), QStringLiteral("0"));
@@ -812,7 +818,7 @@ void StartupCloseTest::missingReadmesAreNamedOneByOne()
         QCOMPARE(message.buttons, MessageButtons::Ok);
     }
     QCOMPARE(m_installation->fakes.messages.details(),
-             (QStringList{gameReadme + NoSuchFile + GameNote, botReadme + NoSuchFile + AddOnNote}));
+             (QStringList{missingFile(gameReadme) + GameNote, missingFile(botReadme) + AddOnNote}));
     QCOMPARE(c.gameReadme->toPlainText(), QString());
     QCOMPARE(c.botReadme->toPlainText(), QString());
     QCOMPARE(c.alliedNamePool->count(), 3);
@@ -831,12 +837,12 @@ void StartupCloseTest::missingFilesSayWhatTheyBelongTo()
     QVERIFY(QFile::remove(m_installation->botDataPath()));
     const auto window = loadedWindow();
 
-    const auto game = [this](const char* file) { return m_installation->gamePath(QLatin1String(file)) + NoSuchFile; };
+    const auto game = [this](const char* file) { return missingFile(m_installation->gamePath(QLatin1String(file))); };
     const QString mapCycleNote = QStringLiteral("\nThe map cycle editor (Configure, Map Cycle Editor) creates it.");
     QCOMPARE(m_installation->fakes.messages.texts(), QStringList(7, FileNotFound));
     QCOMPARE(m_installation->fakes.messages.details(),
-             (QStringList{game("dod/mapcycle.txt") + mapCycleNote, m_installation->botsPath() + NoSuchFile + RosterNote,
-                          m_installation->botDataPath() + NoSuchFile + RosterNote, game("dod/readme.txt") + GameNote,
+             (QStringList{game("dod/mapcycle.txt") + mapCycleNote, missingFile(m_installation->botsPath()) + RosterNote,
+                          missingFile(m_installation->botDataPath()) + RosterNote, game("dod/readme.txt") + GameNote,
                           game("dod/zuravare/zorvobotreadme.txt") + AddOnNote,
                           game("dod/zuravare/allied_names.txt") + AddOnNote,
                           game("dod/zuravare/axis_names.txt") + AddOnNote}));

@@ -34,6 +34,30 @@ struct DiskLayout {
     QMap<QString, QStringList> lists; // a Steam root and the libraries its list names
 };
 
+// Why this system's disks cannot hold the layout, or nothing when they can. Steam's libraries are
+// searched on Linux; on Windows a link is a shortcut file, and names that differ in letter case
+// alone name one folder.
+QString whyTheDiskCannotHold(const DiskLayout& layout)
+{
+#ifdef Q_OS_WIN
+    if (!layout.links.isEmpty())
+        return QStringLiteral("Windows makes a shortcut file, not a link to a folder");
+    QSet<QString> folders;
+    for (const QString& folder : layout.folders) {
+        for (QString part = folder; !part.isEmpty(); part = part.section(QLatin1Char('/'), 0, -2))
+            folders.insert(part);
+    }
+    QSet<QString> lowerCase;
+    for (const QString& folder : folders)
+        lowerCase.insert(folder.toLower());
+    if (lowerCase.size() != folders.size())
+        return QStringLiteral("Windows takes names that differ in letter case alone for one name");
+#else
+    Q_UNUSED(layout);
+#endif
+    return QString();
+}
+
 // A scratch disk with a layout on it.
 class ScratchDisk {
 public:
@@ -120,6 +144,8 @@ void SteamLibrariesTest::librariesInSearchOrder_data()
 void SteamLibrariesTest::librariesInSearchOrder()
 {
     QFETCH(DiskLayout, layout);
+    if (const QString reason = whyTheDiskCannotHold(layout); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
     QFETCH(QStringList, libraries);
 
     const ScratchDisk disk(layout);
@@ -174,6 +200,8 @@ void SteamLibrariesTest::halfLifeFound_data()
 void SteamLibrariesTest::halfLifeFound()
 {
     QFETCH(DiskLayout, layout);
+    if (const QString reason = whyTheDiskCannotHold(layout); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
     QFETCH(QString, gameFolder);
     QFETCH(QString, commonFolder);
 

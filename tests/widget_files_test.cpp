@@ -1,6 +1,7 @@
 #include "support/FakeServices.h"
 #include "support/FaultInjection.h"
 #include "support/FileBytes.h"
+#include "support/SystemReasons.h"
 #include "widgets/files/WidgetFiles.h"
 #include "widgets/kit/DataListBox.h"
 
@@ -60,6 +61,8 @@ private:
     FakeServices m_fakes;
     std::unique_ptr<WidgetFiles> m_files;
     QString path(const QString& name) const { return m_dir.filePath(name); }
+    // The file as messages name it: with the system's own separators.
+    QString shown(const QString& name) const { return QDir::toNativeSeparators(path(name)); }
 };
 
 void WidgetFilesTest::init()
@@ -108,7 +111,7 @@ void WidgetFilesTest::loadingMissingFileReportsOnceAndKeepsControl()
         QCOMPARE(message.title, QStringLiteral("Error"));
         QCOMPARE(message.icon, MessageIcon::None);
         QCOMPARE(message.buttons, MessageButtons::Ok);
-        QCOMPARE(message.details, path("missing.txt") + "\nNo such file or directory");
+        QCOMPARE(message.details, shown("missing.txt") + '\n' + reasonFileNotThere());
     }
 }
 
@@ -118,17 +121,17 @@ void WidgetFilesTest::failedReadNamesTheFileByItsFullPath_data()
     QTest::addColumn<QString>("shownPath");
     QTest::addColumn<QString>("reasonAndNote");
     QTest::newRow("composed with backslashes, one doubled")
-        << path("no game") + "\\dod\\\\zuravare\\zorvobotreadme.txt" << path("no game/dod/zuravare/zorvobotreadme.txt")
-        << "No such file or directory\nIt comes with the ZuravAre bot add-on: is the add-on installed in this game "
-           "folder?";
+        << path("no game") + "\\dod\\\\zuravare\\zorvobotreadme.txt" << shown("no game/dod/zuravare/zorvobotreadme.txt")
+        << reasonFileNotThere() + "\nIt comes with the ZuravAre bot add-on: is the add-on installed in this game "
+                                  "folder?";
     QTest::newRow("relative to the working folder")
-        << "dod\\readme.txt" << path("dod/readme.txt")
-        << "No such file or directory\nIt comes with Day of Defeat: is the game installed in this folder?";
+        << "dod\\readme.txt" << shown("dod/readme.txt")
+        << reasonFileNotThere() + "\nIt comes with Day of Defeat: is the game installed in this folder?";
     QTest::newRow("a file the program does not know")
-        << "dod\\server.cfg" << path("dod/server.cfg") << "No such file or directory";
+        << "dod\\server.cfg" << shown("dod/server.cfg") << reasonFileNotThere();
     // The file is there, so what it is for is no help.
     QTest::newRow("a folder where the file belongs")
-        << "profile\\bots.txt" << path("profile/bots.txt") << "<not a file>";
+        << "profile\\bots.txt" << shown("profile/bots.txt") << "<not a file>";
 }
 
 // The message names the file as the system finds it: absolute, with single separators of the
@@ -179,7 +182,7 @@ void WidgetFilesTest::listOfLinesTakesTheFileInOneStep()
     QCOMPARE(resets.size(), 1);
     QCOMPARE(m_fakes.messages.texts(), QStringList{"File Not Found"});
     QCOMPARE(m_fakes.messages.shown().first().title, QStringLiteral("Error"));
-    QCOMPARE(m_fakes.messages.details(), QStringList{path("missing.txt") + "\nNo such file or directory"});
+    QCOMPARE(m_fakes.messages.details(), QStringList{shown("missing.txt") + '\n' + reasonFileNotThere()});
 }
 
 void WidgetFilesTest::comboLoadKeepsEditText()
@@ -254,7 +257,7 @@ void WidgetFilesTest::failedWritesReportAndKeepTheFile_data()
     for (const char* procedure : {"SaveListBox", "SaveTextBox"}) {
         QTest::addRow("%s read-only file", procedure) << procedure << WriteFault::ReadOnlyFile << "Permission denied";
         QTest::addRow("%s missing folder", procedure)
-            << procedure << WriteFault::MissingFolder << "No such file or directory";
+            << procedure << WriteFault::MissingFolder << reasonFolderNotThere();
         QTest::addRow("%s full disk", procedure) << procedure << WriteFault::FullDisk << "No space left on device";
     }
 }
@@ -266,10 +269,10 @@ void WidgetFilesTest::failedWritesReportAndKeepTheFile()
     QFETCH(QString, reason);
     const QByteArray before = "precious\r\n";
     QString target = path(QLatin1String(QTest::currentDataTag()) + ".txt");
-    QString shownPath = target;
+    QString shownPath = QDir::toNativeSeparators(target);
     if (fault == WriteFault::MissingFolder) {
         target = path("missing-folder") + "\\file.txt";
-        shownPath = path("missing-folder/file.txt");
+        shownPath = shown("missing-folder/file.txt");
     } else {
         writeBytes(target, before);
     }
