@@ -1,4 +1,5 @@
 #include "logic/files/FileSystemPath.h"
+#include "support/Clicks.h"
 #include "support/FakeServices.h"
 #include "support/FileBytes.h"
 #include "widgets/dialogs/FirstRunNotice.h"
@@ -58,7 +59,7 @@ void FyiTest::okWritesWhetherTicked()
     QVERIFY(chkterm);
     QVERIFY(!chkterm->isChecked());
     if (ticked)
-        QTest::mouseClick(chkterm, Qt::LeftButton);
+        clickButton(chkterm);
     QTest::mouseClick(notice.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
 
     QVERIFY(!notice.isVisible());
@@ -72,7 +73,7 @@ void FyiTest::closeBoxWritesNothing()
     writeBytes(toFileSystemPath(m_values.settingsFilePath), before);
     FirstRunNotice notice(m_values.programFolder, m_values.settingsFilePath, m_messages);
     notice.show();
-    QTest::mouseClick(notice.findChild<QCheckBox*>(QStringLiteral("chkterm")), Qt::LeftButton);
+    clickButton(notice.findChild<QCheckBox*>(QStringLiteral("chkterm")));
 
     notice.close();
 
@@ -90,7 +91,7 @@ void FyiTest::okThatCannotSaveSaysSoAndCloses()
     QVERIFY(QFile::setPermissions(settingsFile, QFileDevice::ReadOwner));
     FirstRunNotice notice(m_values.programFolder, m_values.settingsFilePath, m_messages);
     notice.show();
-    QTest::mouseClick(notice.findChild<QCheckBox*>(QStringLiteral("chkterm")), Qt::LeftButton);
+    clickButton(notice.findChild<QCheckBox*>(QStringLiteral("chkterm")));
 
     QTest::mouseClick(notice.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
 

@@ -1,5 +1,6 @@
 // Files that cannot be written, folders that are missing or oddly named, and a disk that fills
 // up: the program goes on, says what it says for the fault, and keeps what was on disk.
+#include "support/Clicks.h"
 #include "support/FakeServices.h"
 #include "support/FaultInjection.h"
 #include "support/FileBytes.h"
@@ -87,7 +88,7 @@ void typeInto(QWidget* editor, const char* box, const QString& text)
 // the reason.
 QString failedFile(const LoaderFixture& loader, const QString& underRoot, const QString& reason)
 {
-    return loader.root() + QLatin1Char('/') + underRoot + QLatin1Char('\n') + reason;
+    return QDir::toNativeSeparators(loader.root() + QLatin1Char('/') + underRoot) + QLatin1Char('\n') + reason;
 }
 
 } // namespace
@@ -129,7 +130,7 @@ void FaultFilesTest::settingsThatCannotBeSaved_data()
     const UserAction gamePathOk = [](LoaderFixture& loader) {
         const std::unique_ptr<GamePathDialog> dialog = gamePathDialogFor(loader.window()->context());
         dialog->show();
-        QTest::mouseClick(dialog->findChild<QRadioButton*>(QStringLiteral("optcs")), Qt::LeftButton);
+        clickButton(dialog->findChild<QRadioButton*>(QStringLiteral("optcs")));
         QTest::mouseClick(button(dialog.get(), "OKButton"), Qt::LeftButton);
         QVERIFY2(dialog->isVisible(), "a game that was not stored keeps the dialog open");
         QVERIFY(!loader.window()->restartPending());

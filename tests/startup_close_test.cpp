@@ -26,10 +26,11 @@ using Settings = SettingsList;
 
 const QString FileNotFound = QStringLiteral("File Not Found");
 // A missing file as its box names it: its path with the system's separators, and on the next
-// line the system's reason.
+// line the system's reason, which on some systems depends on whether the file's folder is there.
 QString missingFile(const QString& path)
 {
-    return QDir::toNativeSeparators(path) + '\n' + reasonFileNotThere();
+    const QString reason = QFileInfo(path).dir().exists() ? reasonFileNotThere() : reasonFolderNotThere();
+    return QDir::toNativeSeparators(path) + '\n' + reason;
 }
 // What a missing file is for, under its path and reason.
 const QString RosterNote = QStringLiteral("\nA new roster starts empty; closing the program creates this file.");

@@ -122,13 +122,13 @@ void WidgetFilesTest::failedReadNamesTheFileByItsFullPath_data()
     QTest::addColumn<QString>("reasonAndNote");
     QTest::newRow("composed with backslashes, one doubled")
         << path("no game") + "\\dod\\\\zuravare\\zorvobotreadme.txt" << shown("no game/dod/zuravare/zorvobotreadme.txt")
-        << reasonFileNotThere() + "\nIt comes with the ZuravAre bot add-on: is the add-on installed in this game "
+        << reasonFolderNotThere() + "\nIt comes with the ZuravAre bot add-on: is the add-on installed in this game "
                                   "folder?";
     QTest::newRow("relative to the working folder")
         << "dod\\readme.txt" << shown("dod/readme.txt")
-        << reasonFileNotThere() + "\nIt comes with Day of Defeat: is the game installed in this folder?";
+        << reasonFolderNotThere() + "\nIt comes with Day of Defeat: is the game installed in this folder?";
     QTest::newRow("a file the program does not know")
-        << "dod\\server.cfg" << shown("dod/server.cfg") << reasonFileNotThere();
+        << "dod\\server.cfg" << shown("dod/server.cfg") << reasonFolderNotThere();
     // The file is there, so what it is for is no help.
     QTest::newRow("a folder where the file belongs")
         << "profile\\bots.txt" << shown("profile/bots.txt") << "<not a file>";

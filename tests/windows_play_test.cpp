@@ -40,7 +40,8 @@ struct ProgramRun {
 ProgramRun runProgram(const QStringList& arguments)
 {
     QProcess program;
-    program.start(QStringLiteral(PROGRAM_FILE), arguments);
+    // Read as text: the program ends its lines as the system does.
+    program.start(QStringLiteral(PROGRAM_FILE), arguments, QIODevice::ReadWrite | QIODevice::Text);
     ProgramRun run;
     if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit) {
         program.kill();
@@ -105,10 +106,11 @@ void WindowsPlayTest::gameGetsTheWorkedExampleLine_data()
     QTest::addColumn<QString>("parameters");
 
     const QByteArray server = "DServer=1\r\nAppName=hl.exe \r\n";
-    QTest::newRow("listen server, Half-Life") << QByteArray("DServer=0\r\nAppName=hl.exe \r\n") << "hl.exe"
+    const QByteArray noCommands = "AddCommands=\r\n";
+    QTest::newRow("listen server, Half-Life") << "DServer=0\r\nAppName=hl.exe \r\n" + noCommands << "hl.exe"
                                               << " -console -game dod  +sv_lan 1 +maxplayers 16 +connect +map m1";
     QTest::newRow("listen server, Counter-Strike")
-        << QByteArray("DServer=0\r\nAppName=cstrike.exe \r\n") << "cstrike.exe"
+        << "DServer=0\r\nAppName=cstrike.exe \r\n" + noCommands << "cstrike.exe"
         << " -console -game dod  +sv_lan 1 +maxplayers 16 +connect +map m1";
     QTest::newRow("dedicated server, Secure Server and Enable Lan clear")
         << server + "Secure=0\r\nEnablelan=0\r\n"
@@ -127,8 +129,8 @@ void WindowsPlayTest::gameGetsTheWorkedExampleLine()
     QFETCH(QByteArray, options);
     QFETCH(QString, program);
     QFETCH(QString, parameters);
-    const QByteArray profile = "[ZuravAre]\r\nterm=1\r\nAppPath=" + gameFolder().toUtf8() +
-                               "\r\nmaxplayers=16\r\nFirstMap=m1\r\nAddCommands=\r\n" + options;
+    const QByteArray profile =
+        "[ZuravAre]\r\nterm=1\r\nAppPath=" + gameFolder().toUtf8() + "\r\nmaxplayers=16\r\nFirstMap=m1\r\n" + options;
     writeBytes(settingsFile(), profile);
     const QString programPath = gameFolder() + program;
     const QString commandLine = '"' + programPath + '"' + parameters;

@@ -7,5 +7,5 @@
 
 // Reading a file that is not there.
 QString reasonFileNotThere();
-// Saving a file into a folder that is not there.
+// Reading or saving a file in a folder that is not there.
 QString reasonFolderNotThere();

@@ -30,11 +30,17 @@ QString systemReason(int errorNumber)
     return QString::fromLocal8Bit(std::strerror(errorNumber));
 }
 
+// A file that exists and is marked read-only.
+bool isMarkedReadOnly(const QFileInfo& info)
+{
+    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.exists() && !(info.permissions() & anyWrite);
+}
+
 // A file that exists and is marked read-only, or that this user may not write.
 bool refusesWrites(const QFileInfo& info)
 {
-    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    return info.exists() && (!(info.permissions() & anyWrite) || !info.isWritable());
+    return isMarkedReadOnly(info) || (info.exists() && !info.isWritable());
 }
 
 // Writes every byte, each write taking what room there is, until the disk takes no more;
@@ -92,6 +98,9 @@ std::optional<FileFailure> writeFileAtomically(const QString& composedPath, cons
 std::optional<FileFailure> tryWriting(const QString& composedPath)
 {
     QSaveFile trial(toFileSystemPath(composedPath));
+    // The mark first: on Windows a save file does not even open over a file marked read-only.
+    if (isMarkedReadOnly(QFileInfo(trial.fileName())))
+        return failureOf(trial.fileName(), systemReason(EACCES));
     const QString folder = QFileInfo(trial.fileName()).absolutePath();
     if (!trial.open(QIODevice::WriteOnly))
         return failureOf(folder, trial.errorString());

@@ -33,10 +33,11 @@ FileRead readFileBytes(const QString& composedPath);
 // nothing when the file was written, else the failure.
 [[nodiscard]] std::optional<FileFailure> writeFileAtomically(const QString& composedPath, const QByteArray& bytes);
 
-// Whether writeFileAtomically could replace the file now, found by trying: a temporary file is
+// Whether writeFileAtomically could replace the file now: a file marked read-only is refused as
+// the writer refuses it (the failure names the file); then, found by trying, a temporary file is
 // made beside it, a byte written to it and the temporary file removed (a failure names the
-// folder); then a file marked read-only is refused as the writer refuses it (the failure names
-// the file). Nothing is left behind and the file is not touched.
+// folder); then a file this user may not write is refused (the failure names the file). Nothing
+// is left behind and the file is not touched.
 [[nodiscard]] std::optional<FileFailure> tryWriting(const QString& composedPath);
 
 // Test seam for a full disk: while a limit is set, each write stores at most that many bytes
