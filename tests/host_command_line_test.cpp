@@ -5,6 +5,7 @@
 #include "support/LoaderFixture.h"
 #include "support/ModalDialogs.h"
 #include "support/OptionKeyList.h"
+#include "support/ProgramRun.h"
 #include "support/ScopedEnvironment.h"
 #include "support/StandInProgram.h"
 #include "widgets/kit/ClassicCheckBox.h"
@@ -50,12 +51,6 @@ private:
 };
 
 namespace {
-struct ProgramRun {
-    int exitStatus = -1;
-    QString out;
-    QString errors;
-};
-
 // The program run to its end with these arguments, with neither a display nor a platform
 // plugin named.
 ProgramRun runProgram(const QStringList& arguments)
@@ -66,16 +61,7 @@ ProgramRun runProgram(const QStringList& arguments)
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(PROGRAM_FILE), arguments);
-    ProgramRun run;
-    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit) {
-        program.kill();
-        program.waitForFinished();
-        return run;
-    }
-    run.exitStatus = program.exitCode();
-    run.out = QString::fromUtf8(program.readAllStandardOutput());
-    run.errors = QString::fromUtf8(program.readAllStandardError());
-    return run;
+    return runToEnd(program);
 }
 
 // Runs a line as a POSIX shell does; returns its exit status.

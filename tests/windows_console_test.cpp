@@ -1,3 +1,5 @@
+#include "support/ProgramRun.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QtTest>
@@ -42,15 +44,13 @@ void WindowsConsoleTest::promptRunsTheConsoleTwin()
     prompt.setProgram(QStringLiteral("cmd.exe"));
     prompt.setNativeArguments("/d /c \"zorvobotloader " + arguments + "\"");
     prompt.start(QIODevice::ReadOnly | QIODevice::Text);
-    QVERIFY(prompt.waitForFinished(60000));
-    QCOMPARE(prompt.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(prompt.exitCode(), exitStatus);
-    QCOMPARE(QString::fromLocal8Bit(prompt.readAllStandardOutput()), out);
-    const QString shownErrors = QString::fromLocal8Bit(prompt.readAllStandardError());
+    const ProgramRun run = runToEnd(prompt);
+    QCOMPARE(run.exitStatus, exitStatus);
+    QCOMPARE(run.out, out);
     if (errors.isEmpty())
-        QCOMPARE(shownErrors, QString());
+        QCOMPARE(run.errors, QString());
     else
-        QVERIFY2(shownErrors.contains(errors), qPrintable(shownErrors));
+        QVERIFY2(run.errors.contains(errors), qPrintable(run.errors));
 }
 
 QTEST_MAIN(WindowsConsoleTest)

@@ -2,6 +2,7 @@
 #include "support/Clicks.h"
 #include "support/FileBytes.h"
 #include "support/LoaderFixture.h"
+#include "support/ProgramRun.h"
 #include "widgets/window/MainControls.h"
 
 #include <QtTest>
@@ -31,27 +32,12 @@ private:
 namespace {
 const QString GamePrograms[] = {"hl.exe", "cstrike.exe", "hlds.exe"};
 
-struct ProgramRun {
-    int exitStatus = -1;
-    QString out;
-    QString errors;
-};
-
 ProgramRun runProgram(const QStringList& arguments)
 {
     QProcess program;
     // Read as text: the program ends its lines as the system does.
     program.start(QStringLiteral(PROGRAM_FILE), arguments, QIODevice::ReadWrite | QIODevice::Text);
-    ProgramRun run;
-    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit) {
-        program.kill();
-        program.waitForFinished();
-        return run;
-    }
-    run.exitStatus = program.exitCode();
-    run.out = QString::fromUtf8(program.readAllStandardOutput());
-    run.errors = QString::fromUtf8(program.readAllStandardError());
-    return run;
+    return runToEnd(program);
 }
 
 // What the stand-in recorded, taken from its record file, which is removed; empty texts when it

@@ -98,17 +98,18 @@ std::optional<FileFailure> writeFileAtomically(const QString& composedPath, cons
 std::optional<FileFailure> tryWriting(const QString& composedPath)
 {
     QSaveFile trial(toFileSystemPath(composedPath));
+    const QFileInfo target(trial.fileName());
     // The mark first: on Windows a save file does not even open over a file marked read-only.
-    if (isMarkedReadOnly(QFileInfo(trial.fileName())))
+    if (isMarkedReadOnly(target))
         return failureOf(trial.fileName(), systemReason(EACCES));
-    const QString folder = QFileInfo(trial.fileName()).absolutePath();
+    const QString folder = target.absolutePath();
     if (!trial.open(QIODevice::WriteOnly))
         return failureOf(folder, trial.errorString());
     const std::optional<QString> reason = writeAll(trial, QByteArray(1, '\n'));
     trial.cancelWriting();
     if (reason)
         return failureOf(folder, *reason);
-    if (refusesWrites(QFileInfo(trial.fileName())))
+    if (refusesWrites(target))
         return failureOf(trial.fileName(), systemReason(EACCES));
     return std::nullopt;
 }
