@@ -50,6 +50,9 @@ void BotNamesEditorTest::openAndSaveKeepsEachFile_data()
     QTest::newRow("CR LF and bare LF lines")
         << QByteArray("Miller\r\nSgt. Baker\r\n") << QByteArray("Steiner\nGefr. Keller\n")
         << QByteArray("Steiner\r\nGefr. Keller\r\n");
+    QTest::newRow("bare LF lines with an empty line")
+        << QByteArray("Miller\r\n") << QByteArray("Steiner\n\nGefr. Keller\n")
+        << QByteArray("Steiner\r\n\r\nGefr. Keller\r\n");
     QTest::newRow("a file of one empty line") << QByteArray("Miller\r\n") << QByteArray("\r\n") << QByteArray("\r\n");
 }
 

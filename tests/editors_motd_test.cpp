@@ -13,6 +13,8 @@ private slots:
     void opensTheFileLineByLine();
     void openAndSaveKeepsTheFile_data();
     void openAndSaveKeepsTheFile();
+    void lineBreaksInTheBoxSaveAsCrLf_data();
+    void lineBreaksInTheBoxSaveAsCrLf();
     void emptyBoxSavesAnEmptyFile();
     void missingFileOpensEmptyAndSavingCreatesIt();
     void closing_data();
@@ -48,6 +50,9 @@ void MotdEditorTest::openAndSaveKeepsTheFile_data()
     QTest::newRow("one empty line") << QByteArray("\r\n") << QByteArray("\r\n");
     QTest::newRow("two empty lines") << QByteArray("\r\n\r\n") << QByteArray("\r\n\r\n");
     QTest::newRow("one empty line, bare LF") << QByteArray("\n") << QByteArray("\r\n");
+    QTest::newRow("bare LF lines with empty lines inside and at the end")
+        << QByteArray("one\n\ntwo\n\n") << QByteArray("one\r\n\r\ntwo\r\n\r\n");
+    QTest::newRow("two empty lines, bare LF") << QByteArray("\n\n") << QByteArray("\r\n\r\n");
 }
 
 // Saving writes the lines shown, each ended by CR LF, and nothing more: a second open-and-save
@@ -65,6 +70,44 @@ void MotdEditorTest::openAndSaveKeepsTheFile()
 
     clickButton(openEditor<MotdEditor>(fixture).get(), "Command1");
     QCOMPARE(fixture.gameFile(QStringLiteral("dod/motd.txt")), saved);
+}
+
+void MotdEditorTest::lineBreaksInTheBoxSaveAsCrLf_data()
+{
+    // Pasted between two typed words; none for Shift+Enter, which the box takes as a line break of
+    // its own (U+2028).
+    QTest::addColumn<QString>("pasted");
+
+    QTest::newRow("Shift+Enter") << QString();
+    QTest::newRow("line separator") << QStringLiteral("\u2028");
+    QTest::newRow("paragraph separator") << QStringLiteral("\u2029");
+    QTest::newRow("lone CR") << QStringLiteral("\r");
+    QTest::newRow("CR LF") << QStringLiteral("\r\n");
+    QTest::newRow("bare LF") << QStringLiteral("\n");
+}
+
+// Whatever ends a line in the box, the file gets CR LF there, and no other byte.
+void MotdEditorTest::lineBreaksInTheBoxSaveAsCrLf()
+{
+    QFETCH(QString, pasted);
+    EditorFixture fixture;
+    fixture.storeGameFolder();
+    fixture.writeGameFile(QStringLiteral("dod/motd.txt"), "old\r\n");
+    auto editor = openEditor<MotdEditor>(fixture);
+    QPlainTextEdit* box = control<QPlainTextEdit>(editor.get(), "txtmotd");
+    box->clear();
+    box->setFocus();
+
+    QTest::keyClicks(box, QStringLiteral("Welcome"));
+    if (pasted.isEmpty())
+        QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+    else
+        box->insertPlainText(pasted);
+    QTest::keyClicks(box, QStringLiteral("No camping"));
+    QVERIFY(editor->isVisible());
+    clickButton(editor.get(), "Command1");
+
+    QCOMPARE(fixture.gameFile(QStringLiteral("dod/motd.txt")), QByteArray("Welcome\r\nNo camping\r\n"));
 }
 
 void MotdEditorTest::emptyBoxSavesAnEmptyFile()

@@ -196,6 +196,9 @@ void HostCommandLineTest::printedLaunchStartsWhatPlayStarts_data()
     QTest::addColumn<SettingsList>("options");
     QTest::addColumn<QStringList>("programs");
     QTest::addColumn<QString>("started");
+    // The game's map cycle file, none when null, and the map the game then starts on.
+    QTest::addColumn<QByteArray>("mapCycle");
+    QTest::addColumn<QString>("startMap");
 
     const SettingsList listen{{"DServer", "0"}, {"maxplayers", " 12 "}, {"Enablelan", "1"}};
     const SettingsList server{{"DServer", "1"},
@@ -205,10 +208,17 @@ void HostCommandLineTest::printedLaunchStartsWhatPlayStarts_data()
                               {"Enablelan", "0"},
                               {"FirstMap", "dod_anzio"},
                               {"AddCommands", "+hostname \"Tom's \\\"Server\\\"\" +sv_password $HOME;x"}};
-    QTest::newRow("the game's native launcher") << listen << QStringList{"hl.sh", "hl_linux"} << "hl.sh";
-    QTest::newRow("the game's own program") << listen << QStringList{"hl.exe", "hl.sh"} << "hl.exe";
+    const QByteArray cycle = "dod_avalanche\r\ndod_anzio\r\n";
+    QTest::newRow("the game's native launcher")
+        << listen << QStringList{"hl.sh", "hl_linux"} << "hl.sh" << cycle << "dod_avalanche";
+    QTest::newRow("the game's own program")
+        << listen << QStringList{"hl.exe", "hl.sh"} << "hl.exe" << cycle << "dod_avalanche";
     QTest::newRow("the native server, with quotes and shell words in its commands")
-        << server << QStringList{"hlds_run", "hlds_linux"} << "hlds_run";
+        << server << QStringList{"hlds_run", "hlds_linux"} << "hlds_run" << cycle << "dod_anzio";
+    // With no start map stored and no cycle to take one from, the first map of the maps folder.
+    QTest::newRow("no map cycle file") << listen << QStringList{"hl.sh"} << "hl.sh" << QByteArray() << "dod_anzio";
+    QTest::newRow("an empty start map and an empty map cycle")
+        << with(listen, {{"FirstMap", ""}}) << QStringList{"hl.sh"} << "hl.sh" << QByteArray("") << "dod_anzio";
 }
 
 // The line printed, run by a shell, starts the same program with the same arguments in the same
@@ -219,8 +229,14 @@ void HostCommandLineTest::printedLaunchStartsWhatPlayStarts()
     QFETCH(SettingsList, options);
     QFETCH(QStringList, programs);
     QFETCH(QString, started);
+    QFETCH(QByteArray, mapCycle);
+    QFETCH(QString, startMap);
     const NarrowedPath noTerminal;
     writeProfile(options);
+    if (mapCycle.isNull())
+        QVERIFY(QFile::remove(gameFolder() + "dod/mapcycle.txt"));
+    else
+        writeBytes(gameFolder() + "dod/mapcycle.txt", mapCycle);
     writeBytes(gameFolder() + "dod/zuravare/dlls/ZORVO_bot.so", "library");
     QTemporaryDir logs;
     for (const QString& program : programs)
@@ -235,6 +251,7 @@ void HostCommandLineTest::printedLaunchStartsWhatPlayStarts()
     QCOMPARE(runInShell(run.out.trimmed()), 0);
     const std::optional<RecordedRun> fromShell = readRecordedRun(logs.filePath(started + ".shell"));
     QVERIFY(fromShell);
+    QCOMPARE(fromShell->arguments.mid(fromShell->arguments.size() - 2), (QStringList{"+map", startMap}));
 
     MainWindow& window = startWindowOnProfile();
     QString shown;
@@ -335,6 +352,7 @@ void HostCommandLineTest::refusalsAndFailures_data()
         QTest::addRow("%s: no settings file", qPrintable(task))
             << "no settings file" << task << settings << "No such file or directory";
         QTest::addRow("%s: no game folder set", qPrintable(task)) << "no game folder" << task << settings << noPath;
+        QTest::addRow("%s: no game folder key", qPrintable(task)) << "no game folder key" << task << settings << noPath;
         QTest::addRow("%s: not a game folder", qPrintable(task)) << "no maps folder" << task << "Half Life"
                                                                  << "not a game folder";
     }
@@ -384,6 +402,8 @@ void HostCommandLineTest::refusalsAndFailures()
         QFile::remove(settingsFile());
     } else if (fault == "no game folder") {
         writeBytes(settingsFile(), "[ZuravAre]\r\nAppPath=\r\n");
+    } else if (fault == "no game folder key") {
+        writeBytes(settingsFile(), "[ZuravAre]\r\nterm=1\r\nAppName=hl.exe \r\n");
     } else if (fault == "no maps folder") {
         QVERIFY(QDir(gameFolder() + "dod/maps").removeRecursively());
     } else if (fault == "empty roster") {
@@ -424,12 +444,15 @@ void HostCommandLineTest::usageErrors_data()
     QTest::newRow("an argument of no option") << QStringList{"--play", "server"} << "Unexpected argument 'server'.";
     QTest::newRow("settings without its file") << QStringList{"--play", "--settings"} << "Missing value after";
     QTest::newRow("settings naming a folder") << QStringList{"--play", "--settings", "<root>"} << "is a folder";
+    // An empty name is no name: the profile beside the program is not taken in its stead.
+    QTest::newRow("settings naming no file") << QStringList{"--apply-config", "--settings", ""} << "names no file";
     // Without a task the window would open; a mistake is told before any window or display.
     QTest::newRow("unknown option alone") << QStringList{"--frobnicate"} << "Unknown option 'frobnicate'.";
     QTest::newRow("unknown short option") << QStringList{"-x"} << "Unknown option 'x'.";
     QTest::newRow("settings alone without its file") << QStringList{"--settings"} << "Missing value after";
     QTest::newRow("stray argument alone") << QStringList{"server"} << "Unexpected argument 'server'.";
     QTest::newRow("settings alone naming a folder") << QStringList{"--settings", "<root>"} << "is a folder";
+    QTest::newRow("settings alone naming no file") << QStringList{"--settings="} << "names no file";
     QTest::newRow("beside the toolkit's own options")
         << QStringList{"-platform", "offscreen", "-style=Fusion", "--frobnicate"} << "Unknown option 'frobnicate'.";
 }

@@ -41,6 +41,11 @@ void LaunchLineTest::shellWords_data()
                                << "'a;b|c&d>e<f'";
     QTest::newRow("globs and tilde") << "~/*?[a]"
                                      << "'~/*?[a]'";
+    // A tilde or a hash means something to the shell only at the start of a word.
+    QTest::newRow("tilde at the start") << "~/maps"
+                                        << "'~/maps'";
+    QTest::newRow("hash at the start") << "#1"
+                                       << "'#1'";
     QTest::newRow("line end and tab") << "a\nb\tc"
                                       << "'a\nb\tc'";
     QTest::newRow("letters beyond ASCII") << "Gefr. Müller"

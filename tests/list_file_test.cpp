@@ -39,6 +39,7 @@ void ListFileTest::readFields_data()
     QTest::newRow("quote inside unquoted field is ordinary") << "Ba\"ker\r\n" << QStringList{"Ba\"ker"};
     QTest::newRow("lone LF ends a line") << "a\nb\n" << QStringList{"a", "b"};
     QTest::newRow("lone CR ends a line") << "a\rb\r" << QStringList{"a", "b"};
+    QTest::newRow("bare LF lines with empty lines") << "a\n\nb\n\n" << QStringList{"a", "", "b", ""};
     QTest::newRow("blanks before the opening quote skipped") << "  \t\" Able, Baker \",x\r\n"
                                                              << QStringList{" Able, Baker ", "x"};
     QTest::newRow("blanks before a quote after a comma skipped") << "a, \"b,c\"\r\n" << QStringList{"a", "b,c"};
@@ -117,6 +118,12 @@ void ListFileTest::textBoxFromFile_data()
     QTest::newRow("empty last line kept") << "a\r\n\r\n"
                                           << "a\r\n"
                                           << "a\r\n\r\n";
+    QTest::newRow("bare LF, empty lines kept") << "\n\na\n\nb\n"
+                                               << "\r\n\r\na\r\n\r\nb"
+                                               << "\r\n\r\na\r\n\r\nb\r\n";
+    QTest::newRow("bare LF, empty last line kept") << "a\n\n"
+                                                   << "a\r\n"
+                                                   << "a\r\n\r\n";
 }
 
 void ListFileTest::textBoxFromFile()

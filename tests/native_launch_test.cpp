@@ -128,6 +128,10 @@ void NativeLaunchTest::programToStart_data()
     QTest::newRow("a Windows program with no wine") << QStringList{"hl.sh"} << QStringList{"HL.exe"} << "hl.exe"
                                                     << "" << false << "HL.exe"
                                                     << "a Windows program, and wine is not installed to run it";
+    QTest::newRow("a Windows program in capitals with no wine")
+        << QStringList{"hl.sh"} << QStringList{"HL.EXE"} << "hl.exe"
+        << "" << false << "HL.EXE"
+        << "a Windows program, and wine is not installed to run it";
     QTest::newRow("no counterpart for another program") << QStringList{"hl.sh"} << none << "game.exe"
                                                         << "" << false << "game.exe"
                                                         << "no such file";
@@ -275,6 +279,8 @@ void NativeLaunchTest::serverConsoleOpensInTheFirstTerminal_data()
         << "my-term" << runs;
     QTest::newRow("TERMINAL as a path") << QStringList{"xterm", "my-term"} << "<bin>/my-term"
                                         << "my-term" << runs;
+    QTest::newRow("TERMINAL with blanks around it") << QStringList{"xterm", "my-term"} << " my-term "
+                                                    << "my-term" << runs;
     QTest::newRow("TERMINAL names no program") << QStringList{"xterm", "gnome-terminal"} << "missing-term"
                                                << "gnome-terminal" << QStringList{"--"};
     QTest::newRow("then konsole") << QStringList{"xterm", "konsole"} << ""

@@ -119,6 +119,13 @@ CommandLineRequest CommandLine::read(const QStringList& arguments)
         return request;
     }
     if (m_parser.isSet(m_settings)) {
+        // An empty name (an unset variable in a service's command line) must not fall back to the
+        // settings file beside the program: a task would work on another profile's game.
+        if (m_parser.value(m_settings).isEmpty()) {
+            request.usageError =
+                QStringLiteral("--settings names no file; name a settings file, such as zorvobotloader.ini.");
+            return request;
+        }
         const QFileInfo settingsFile(m_parser.value(m_settings));
         if (settingsFile.isDir()) {
             request.usageError = QStringLiteral("%1 is a folder; --settings names a settings file, such as %2.")
