@@ -2,6 +2,8 @@
 #include "support/FileBytes.h"
 #include "widgets/editors/AdditionalCommandsDialog.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QtTest>
@@ -15,6 +17,7 @@ private slots:
     void closing_data();
     void closing();
     void blanksAroundTheLineAreLostOnReadBack();
+    void pastedLinesAreStoredAsOneLine();
 };
 
 void AddCommandsEditorTest::showsTheStoredLine()
@@ -94,6 +97,22 @@ void AddCommandsEditorTest::blanksAroundTheLineAreLostOnReadBack()
     auto reopened = openEditor<AdditionalCommandsDialog>(fixture);
 
     QCOMPARE(control<QLineEdit>(reopened.get(), "txtcommands")->text(), QStringLiteral("-nomaster"));
+}
+
+// Commands copied from a web page come a line each; the settings file gets them on one line, and
+// no line of its own that could pass for another key.
+void AddCommandsEditorTest::pastedLinesAreStoredAsOneLine()
+{
+    EditorFixture fixture;
+    auto editor = openEditor<AdditionalCommandsDialog>(fixture);
+    QLineEdit* box = control<QLineEdit>(editor.get(), "txtcommands");
+    QGuiApplication::clipboard()->setText(QStringLiteral("-nomaster\r\nmaxplayers=2\r\n"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+
+    clickButton(editor.get(), "OKButton");
+
+    QCOMPARE(fixture.values.additionalCommands, QStringLiteral("-nomaster maxplayers=2"));
+    QCOMPARE(readBytes(fixture.settingsFile()), QByteArray("[ZuravAre]\r\nAddcommands=-nomaster maxplayers=2\r\n"));
 }
 
 QTEST_MAIN(AddCommandsEditorTest)

@@ -39,7 +39,7 @@ GamePathDialog::GamePathDialog(const QString& settingsFilePath, const SteamHalfL
     auto* example =
         makeLabel("Label3", QStringLiteral("Drive Name:\\Sierra\\Half-life or \\Sierra\\Counter-Strike"), this);
     auto* pathCaption = new QLabel(QStringLiteral("Selected Path:"), this);
-    m_pathEdit = makeNamed<QLineEdit>("txtpath", this);
+    m_pathEdit = makeOneLineBox("txtpath", this);
     pathCaption->setBuddy(m_pathEdit);
     auto* browseButton = makePictureButton("Command1", QStyle::SP_DirIcon, QStringLiteral("Browse"), this);
     auto* gameCaption = makeLabel("Label4", QStringLiteral("Select One:"), this);

@@ -14,7 +14,7 @@
 AdditionalCommandsDialog::AdditionalCommandsDialog(const QString& settingsFilePath, MessageService& messages,
                                                    QWidget* parent)
     : QDialog(parent), m_settingsFilePath(settingsFilePath), m_messages(messages),
-      m_commandsEdit(makeNamed<QLineEdit>("txtcommands", this))
+      m_commandsEdit(makeOneLineBox("txtcommands", this))
 {
     setObjectName(QStringLiteral("frmaddcommands"));
     setWindowTitle(QStringLiteral("Additional Commands"));

@@ -1,6 +1,7 @@
 #include "widgets/kit/WidgetFactory.h"
 
 #include "widgets/kit/ClickableLabel.h"
+#include "widgets/kit/OneLineValidator.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -66,6 +67,13 @@ QCompleter* noCompletion(QWidget* parent)
 }
 } // namespace
 
+QLineEdit* makeOneLineBox(const char* name, QWidget* parent)
+{
+    auto* box = makeNamed<QLineEdit>(name, parent);
+    box->setValidator(new OneLineValidator(box));
+    return box;
+}
+
 QComboBox* makeEditableCombo(const char* name, QWidget* parent)
 {
     auto* box = makeNamed<QComboBox>(name, parent);
@@ -76,6 +84,7 @@ QComboBox* makeEditableCombo(const char* name, QWidget* parent)
     // Giving the box its edit line makes it editable without building its drop-down list
     // before the user first opens it.
     box->setLineEdit(edit);
+    edit->setValidator(new OneLineValidator(edit));
     box->setInsertPolicy(QComboBox::NoInsert);
     return box;
 }

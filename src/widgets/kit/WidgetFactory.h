@@ -10,6 +10,7 @@ class ClickableLabel;
 class QComboBox;
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
@@ -45,7 +46,11 @@ QLabel* makeLabel(const char* name, const QString& caption, QWidget* parent);
 // A picture that is drawn at the size of its control.
 QLabel* makePicture(const char* name, QWidget* parent);
 
+// A box for one line of text. A line break pasted into it joins its lines (see OneLineValidator).
+QLineEdit* makeOneLineBox(const char* name, QWidget* parent);
+
 // An editable combo box: the user may type any text or pick an item; typing never adds items.
+// Its text is kept on one line as a one-line box's is.
 QComboBox* makeEditableCombo(const char* name, QWidget* parent);
 
 // A box for a text of many lines, such as a readme, the message of the day or a list of names.

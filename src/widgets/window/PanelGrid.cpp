@@ -54,7 +54,7 @@ ClassicCheckBox* PanelGrid::checkBox(int row, int column, const char* name, cons
 
 QLineEdit* PanelGrid::textBox(int row, int column, const char* name, const QString& captionText)
 {
-    auto* box = makeNamed<QLineEdit>(name, m_panel);
+    QLineEdit* box = makeOneLineBox(name, m_panel);
     box->setFixedWidth(twipsToPixels(TextBoxWidth_twips));
     place(row, column, captionText, box);
     return box;
