@@ -27,6 +27,8 @@ void LaunchLineTest::shellWords_data()
                           << "/home/me/Half-Life/hl.sh";
     QTest::newRow("number and punctuation taken literally") << "a_b@c%d=e:f,g.h-1"
                                                             << "a_b@c%d=e:f,g.h-1";
+    QTest::newRow("letters and digits at the ends of their ranges") << "azAZ09"
+                                                                    << "azAZ09";
     QTest::newRow("empty") << ""
                            << "''";
     QTest::newRow("blank") << "My Server"

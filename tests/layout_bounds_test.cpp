@@ -22,6 +22,11 @@ private slots:
     void mainWindowControlsStayInside();
     void dialogControlsStayInside_data();
     void dialogControlsStayInside();
+    void editorListsStandSideBySide_data();
+    void editorListsStandSideBySide();
+    void mapCycleButtonsStandAtTheMiddleOfTheLists();
+    void editorsOpenLargeEnoughToEdit_data();
+    void editorsOpenLargeEnoughToEdit();
 
 private:
     std::unique_ptr<LoaderFixture> m_loader;
@@ -162,6 +167,91 @@ void LayoutBoundsTest::dialogControlsStayInside()
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
     verifyBounds(shown.get());
+}
+
+void LayoutBoundsTest::editorListsStandSideBySide_data()
+{
+    QTest::addColumn<QString>("dialog");
+    // Each list's caption, then the list.
+    QTest::addColumn<QStringList>("captionsAndLists");
+    // The lists that run down to the same height.
+    QTest::addColumn<QStringList>("fullHeightLists");
+
+    QTest::newRow("map cycle editor") << "frmmapcycle" << QStringList{"Label1",  "FileMaps", "Label4",
+                                                                      "lstmaps", "Label2",   "filewaypoint"}
+                                      << QStringList{"FileMaps", "lstmaps"};
+    QTest::newRow("bot names editor") << "frmbotnames" << QStringList{"Label1", "txtallied", "Label2", "txtaxis"}
+                                      << QStringList{"txtallied", "txtaxis"};
+}
+
+// The lists of an editor start at one height, each right under its caption, and those of the
+// full height end together.
+void LayoutBoundsTest::editorListsStandSideBySide()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, captionsAndLists);
+    QFETCH(QStringList, fullHeightLists);
+    const std::unique_ptr<QDialog> shown = makeDialog(dialog, *m_loader->window());
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    const auto geometryOf = [&](const QString& name) { return shown->findChild<QWidget*>(name)->geometry(); };
+    const QRect first = geometryOf(captionsAndLists[1]);
+
+    for (qsizetype i = 0; i < captionsAndLists.size(); i += 2) {
+        const QRect caption = geometryOf(captionsAndLists[i]);
+        const QRect list = geometryOf(captionsAndLists[i + 1]);
+        QCOMPARE(list.top(), first.top());
+        QVERIFY2(list.top() > caption.bottom() && list.top() - caption.bottom() <= twipsToPixels(300),
+                 qPrintable(captionsAndLists[i + 1] + QStringLiteral(" is not right under its caption")));
+        QVERIFY2(qAbs(list.left() - caption.left()) <= twipsToPixels(150),
+                 qPrintable(captionsAndLists[i] + QStringLiteral(" does not stand over its list")));
+    }
+    for (const QString& list : fullHeightLists)
+        QCOMPARE(geometryOf(list).bottom(), geometryOf(fullHeightLists.first()).bottom());
+}
+
+// The buttons between the map lists stand together at the middle of the lists' height.
+void LayoutBoundsTest::mapCycleButtonsStandAtTheMiddleOfTheLists()
+{
+    const std::unique_ptr<QDialog> shown = makeDialog(QStringLiteral("frmmapcycle"), *m_loader->window());
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    const QRect lists = shown->findChild<QWidget*>(QStringLiteral("lstmaps"))->geometry();
+
+    for (const QStringList& column : {QStringList{"Command2", "Command8", "Command3", "Command4", "Command7"},
+                                      QStringList{"Command5", "Command6"}}) {
+        const QRect top = shown->findChild<QWidget*>(column.first())->geometry();
+        const QRect bottom = shown->findChild<QWidget*>(column.last())->geometry();
+        const int middle = (top.top() + bottom.bottom()) / 2;
+        QVERIFY2(qAbs(middle - lists.center().y()) <= twipsToPixels(150),
+                 qPrintable(column.first() + QStringLiteral(" and the buttons under it are off the middle")));
+    }
+}
+
+void LayoutBoundsTest::editorsOpenLargeEnoughToEdit_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QSize>("atLeast");
+
+    // Room for the lists side by side and for a dozen lines of text.
+    QTest::newRow("map cycle editor") << "frmmapcycle" << QSize(700, 400);
+    QTest::newRow("message of the day editor") << "frmmotd" << QSize(500, 380);
+    QTest::newRow("bot names editor") << "frmbotnames" << QSize(500, 400);
+    QTest::newRow("additional commands") << "frmaddcommands" << QSize(420, 150);
+    QTest::newRow("launch command") << "frmlaunchcommand" << QSize(540, 180);
+}
+
+void LayoutBoundsTest::editorsOpenLargeEnoughToEdit()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QSize, atLeast);
+
+    const std::unique_ptr<QDialog> shown = makeDialog(dialog, *m_loader->window());
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+
+    QVERIFY2(shown->width() >= atLeast.width() && shown->height() >= atLeast.height(),
+             qPrintable(describe(shown.get())));
 }
 
 QTEST_MAIN(LayoutBoundsTest)

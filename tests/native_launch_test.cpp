@@ -135,6 +135,10 @@ void NativeLaunchTest::programToStart_data()
     QTest::newRow("no counterpart for another program") << QStringList{"hl.sh"} << none << "game.exe"
                                                         << "" << false << "game.exe"
                                                         << "no such file";
+    // A settings file edited by hand may name no program at all: the game folder is no program.
+    QTest::newRow("no program named") << QStringList{"hl.sh"} << none << ""
+                                      << "" << false << ""
+                                      << "no such file";
     QTest::newRow("nothing there") << none << none << "hl.exe"
                                    << "" << false << "hl.exe"
                                    << "no such file, nor hl.sh or hl_linux beside it";

@@ -120,6 +120,11 @@ void ProfileDocumentTest::lookup_data()
                                          << "k"
                                          << ""
                                          << "2";
+    QTest::newRow("header without its closing bracket") << "[s\r\nk=5\r\n"
+                                                        << "s"
+                                                        << "k"
+                                                        << ""
+                                                        << "5";
     QTest::newRow("header text after bracket ignored") << "[s] junk\r\nk=3\r\n"
                                                        << "s"
                                                        << "k"

@@ -238,8 +238,10 @@ void RosterLinesTest::room_data()
     QTest::newRow("10.5 players, 9 bots") << 10.5 << 9 << true << true;
     QTest::newRow("10.5 players, 10 bots") << 10.5 << 10 << true << false;
     QTest::newRow("10.5 players, 11 bots") << 10.5 << 11 << false << false;
-    QTest::newRow("full lists, to add") << 1e9 << RosterCapacity - 1 << true << true;
-    QTest::newRow("full lists") << 1e9 << RosterCapacity << false << false;
+    // A roster list holds 32,767 lines at the most, written out so that a change to the program's
+    // constant shows.
+    QTest::newRow("full lists, to add") << 1e9 << 32766 << true << true;
+    QTest::newRow("full lists") << 1e9 << 32767 << false << false;
 }
 
 void RosterLinesTest::room()

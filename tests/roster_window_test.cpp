@@ -200,6 +200,11 @@ void RosterWindowTest::choosingAnArmy()
     QCOMPARE(comboItems(c.botNameBox), names);
     QCOMPARE(c.botNameBox->currentText(), QString());
     QVERIFY(m_roster->fakes.messages.shown().isEmpty());
+
+    // No name is chosen, so the Down key goes to the first one.
+    c.botNameBox->setFocus();
+    QTest::keyClick(c.botNameBox, Qt::Key_Down);
+    QCOMPARE(c.botNameBox->currentText(), names.first());
 }
 
 void RosterWindowTest::axisAfterAlliesLosesTypedName()

@@ -148,10 +148,10 @@ void SteamLibraryListTest::foldersInList_data()
         << QByteArray("\"libraryfolders\" { \"1\" \"/a\" { \"2\" \"/b\" } }") << QStringList{"/a"};
     QTest::newRow("key without a value before a closing brace")
         << QByteArray("\"libraryfolders\" { \"1\" \"/a\" \"0\" { \"path\" } \"2\" \"/b\" }") << QStringList{"/a"};
-    QTest::newRow("nesting up to the cap is read through")
-        << listNestedInside(LibraryListNestingCap) << QStringList{"/first", "/second"};
-    QTest::newRow("nesting past the cap ends the reading")
-        << listNestedInside(LibraryListNestingCap + 1) << QStringList{"/first"};
+    // Sixteen levels, as RELIABILITY.md says (a real list nests three), written out so that a change
+    // to the program's constant shows.
+    QTest::newRow("nesting up to the cap is read through") << listNestedInside(16) << QStringList{"/first", "/second"};
+    QTest::newRow("nesting past the cap ends the reading") << listNestedInside(17) << QStringList{"/first"};
     QTest::newRow("very deep nesting") << listNestedInside(100000) << QStringList{"/first"};
 }
 
@@ -172,9 +172,11 @@ void SteamLibraryListTest::fileOverTheByteCapNamesNoFolder_data()
     QTest::addColumn<qsizetype>("size");
     QTest::addColumn<QStringList>("folders");
 
-    QTest::newRow("at the cap") << LibraryListByteCap << QStringList{"/mnt/games"};
-    QTest::newRow("one byte over") << LibraryListByteCap + 1 << QStringList{};
-    QTest::newRow("ten times over") << 10 * LibraryListByteCap << QStringList{};
+    // The cap the README promises, written out here so that a change to the program's constant shows.
+    constexpr qsizetype OneMebibyte = 1024 * 1024;
+    QTest::newRow("at the cap") << OneMebibyte << QStringList{"/mnt/games"};
+    QTest::newRow("one byte over") << OneMebibyte + 1 << QStringList{};
+    QTest::newRow("ten times over") << 10 * OneMebibyte << QStringList{};
 }
 
 void SteamLibraryListTest::fileOverTheByteCapNamesNoFolder()

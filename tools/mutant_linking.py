@@ -109,7 +109,10 @@ class TestLinks:
                 sources[Path(line.strip()).resolve()].add(current)
         return sources
 
+    def objects_of_source(self, source):
+        return self.sources_of.get(Path(source).resolve(), set())
+
     def tests_meeting(self, source):
         """The names of the tests that can meet a change to the source file, in ctest's order."""
-        objects = self.sources_of.get(Path(source).resolve(), set())
+        objects = self.objects_of_source(source)
         return [name for name, program in self.test_programs.items() if self.reach.get(program, set()) & objects]

@@ -25,10 +25,10 @@ class Generated:
     def key(self):
         """What identifies the mutant across edits elsewhere in the file: its file and its lines
         without their indentation."""
-        return (self.file, tuple(l.strip() for l in self.before), tuple(l.strip() for l in self.after))
+        return (self.file, tuple(l.strip() for l in self.before), tuple(l.strip() for l in self.after if l.strip()))
 
     def diff(self):
-        return [f"- {l.strip()}" for l in self.before] + [f"+ {l.strip()}" for l in self.after]
+        return [f"- {l.strip()}" for l in self.before] + [f"+ {l.strip()}" for l in self.after if l.strip()]
 
 
 def masked_lines(text):
@@ -223,7 +223,8 @@ def file_mutants(relative_path, text):
         for rule, changed in line_mutants(line, code):
             yield Generated(relative_path, number, (line,), (changed,), rule)
         if is_statement(code, previous_code):
-            yield Generated(relative_path, number, (line,), (), "statement removed")
+            # The line stays, empty, so that the lines after it keep their numbers.
+            yield Generated(relative_path, number, (line,), ("",), "statement removed")
         for rule, pair in table_mutants(lines, masked, index):
             yield Generated(relative_path, number, (line, lines[index + 1]), pair, rule)
         previous_code = code.strip()
