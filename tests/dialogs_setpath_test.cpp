@@ -1,6 +1,7 @@
 #include "logic/files/FileSystemPath.h"
 #include "logic/settings/ProfileFile.h"
 #include "support/Clicks.h"
+#include "support/Controls.h"
 #include "support/FakeServices.h"
 #include "support/FileBytes.h"
 #include "support/ScopedEnvironment.h"
@@ -49,14 +50,6 @@ struct DialogContext {
     }
     QByteArray settingsBytes() const { return readBytes(toFileSystemPath(values.settingsFilePath)); }
 };
-
-template <typename Widget> Widget* control(QWidget* dialog, const char* name)
-{
-    auto* widget = dialog->findChild<Widget*>(QLatin1String(name));
-    if (!widget)
-        qFatal("control %s not found", name);
-    return widget;
-}
 
 // The Steam libraries of a home folder: folders made under it, and the libraries that the list
 // of Steam's own folder names, ~/.local/share/Steam/steamapps/libraryfolders.vdf.

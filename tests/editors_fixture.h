@@ -2,6 +2,7 @@
 
 #include "logic/settings/ProfileFile.h"
 #include "support/Clicks.h"
+#include "support/Controls.h"
 #include "support/FakeServices.h"
 #include "support/FileBytes.h"
 #include "support/MenuEditors.h"
@@ -88,15 +89,6 @@ inline void endEditorBy(QWidget* editor, const QString& action, QWidget* keyTarg
         QTest::keyClick(keyTarget, Qt::Key_Escape);
     else
         editor->close();
-}
-
-// A child control by name; a missing one ends the test program with the name.
-template <typename Control> Control* control(QWidget* dialog, const char* name)
-{
-    auto* found = dialog->findChild<Control*>(QLatin1String(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
 }
 
 // The messages shown hold only the editor's save question, or nothing when it was not asked.

@@ -1,6 +1,7 @@
 #include "app/Subsystems.h"
 #include "logic/program/WebAddresses.h"
 #include "logic/settings/SettingsKeys.h"
+#include "support/Controls.h"
 #include "support/FakeServices.h"
 #include "support/LoaderFixture.h"
 #include "support/ModalDialogs.h"
@@ -55,10 +56,6 @@ private slots:
     void exitClosesTheWindow();
 
 private:
-    template <class Widget> Widget* control(const char* name) const
-    {
-        return m_window->findChild<Widget*>(QLatin1String(name));
-    }
     void showWindow();
 
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -224,7 +221,7 @@ void MainWindowTest::tabRow()
     QFETCH(QString, caption);
     QFETCH(int, left_twips);
 
-    auto* tab = control<ClickableLabel>(name.toLatin1());
+    auto* tab = control<ClickableLabel>(m_window.get(), name.toLatin1());
     QVERIFY(tab);
     QCOMPARE(tab->text(), caption);
     QCOMPARE(tab->pos(), twipsRect(left_twips, 120, 0, 0).topLeft());
@@ -233,7 +230,7 @@ void MainWindowTest::tabRow()
     QCOMPARE(tab->font().pointSizeF(), 8.25);
     QCOMPARE(tab->palette().color(QPalette::WindowText), QColor(255, 255, 255));
 
-    auto* line = control<QFrame>("Line1");
+    auto* line = control<QFrame>(m_window.get(), "Line1");
     QCOMPARE(line->frameShape(), QFrame::HLine);
     QCOMPARE(line->geometry().left(), twipsToPixels(120));
     QCOMPARE(line->geometry().right() + 1, twipsToPixels(10200));
@@ -245,7 +242,7 @@ void MainWindowTest::tabCaptionsFitBeforeTheNextTab()
     const QList<std::pair<const char*, int>> nextLefts{
         {"Label52", 2040}, {"Label59", 3960}, {"Label60", 6240}, {"Label54", 8880}, {"Label53", 10350}};
     for (const auto& [name, nextLeft_twips] : nextLefts) {
-        auto* tab = control<QLabel>(name);
+        auto* tab = control<QLabel>(m_window.get(), name);
         const int textWidth = tab->fontMetrics().horizontalAdvance(tab->text());
         QVERIFY2(tab->width() >= textWidth, name);
         QVERIFY2(tab->geometry().right() < twipsToPixels(nextLeft_twips), name);
@@ -278,7 +275,7 @@ void MainWindowTest::panelsStandAtTheirPlaces()
     QFETCH(QRect, place_twips);
 
     showWindow();
-    auto* panel = control<QGroupBox>(name.toLatin1());
+    auto* panel = control<QGroupBox>(m_window.get(), name.toLatin1());
     panel->show();
     QVERIFY(processPendingEvents());
     QCOMPARE(panel->title(), caption);
@@ -509,7 +506,7 @@ void MainWindowTest::rosterColumnAndActionButtons()
     QFETCH(QRect, place_twips);
     QFETCH(QString, toolTip);
 
-    auto* button = control<QPushButton>(name.toLatin1());
+    auto* button = control<QPushButton>(m_window.get(), name.toLatin1());
     QVERIFY(button);
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->geometry(),
@@ -566,7 +563,7 @@ void MainWindowTest::menuBar()
     QCOMPARE(barMenus, (QStringList{"mnufile", "mnuoptions", "mnuconfigure", "mnuHelp"}));
 
     for (const Menu& menu : expected) {
-        auto* found = control<QMenu>(menu.name);
+        auto* found = control<QMenu>(m_window.get(), menu.name);
         QVERIFY2(found, menu.name);
         QCOMPARE(found->title(), QString::fromLatin1(menu.caption));
         const QList<QAction*> actions = found->actions();
@@ -610,10 +607,10 @@ void MainWindowTest::panelSwitching()
     // Start from another panel, so that every switch changes something.
     if (shownPanel == QLatin1String("Frame1"))
         QTest::mouseClick(c.dedicatedServerTab, Qt::LeftButton);
-    if (auto* tab = control<ClickableLabel>(trigger.toLatin1()))
+    if (auto* tab = m_window->findChild<ClickableLabel*>(trigger))
         QTest::mouseClick(tab, Qt::LeftButton);
     else
-        control<QAction>(trigger.toLatin1())->trigger();
+        control<QAction>(m_window.get(), trigger.toLatin1())->trigger();
 
     for (QGroupBox* panel : {c.botInformationPanel, c.gameOptionsPanel, c.botOptionsPanel, c.dedicatedServerPanel})
         QCOMPARE(panel->isVisible(), panel->objectName() == shownPanel);
@@ -696,12 +693,9 @@ void MainWindowTest::clanPlayWarnsOnEachClick()
 
     const QList<Message>& shown = m_fakes->messages.shown();
     QCOMPARE(shown.size(), 2);
-    for (const Message& message : shown) {
-        QCOMPARE(message.text, QStringLiteral("Enabling Clan-play will Cause the First map to Restart."));
-        QCOMPARE(message.title, QStringLiteral("RirezEde Rudeve"));
-        QCOMPARE(message.icon, MessageIcon::None);
-        QCOMPARE(message.buttons, MessageButtons::Ok);
-    }
+    for (const Message& message : shown)
+        QCOMPARE(message, (Message{.text = QStringLiteral("Enabling Clan-play will Cause the First map to Restart."),
+                                   .title = QStringLiteral("RirezEde Rudeve")}));
 }
 
 void MainWindowTest::secureServerFreesThePassword()
@@ -769,7 +763,7 @@ void MainWindowTest::exitClosesTheWindow()
 {
     showWindow();
     QSignalSpy closed(m_window.get(), &MainWindow::closed);
-    control<QAction>("mnuexit")->trigger();
+    control<QAction>(m_window.get(), "mnuexit")->trigger();
     QVERIFY(!m_window->isVisible());
     QCOMPARE(closed.size(), 1);
     // A window whose start-up never ran has nothing of its own to write.

@@ -3,6 +3,7 @@
 #include "support/FileBytes.h"
 #include "support/LoaderFixture.h"
 #include "widgets/kit/DataListBox.h"
+#include "widgets/kit/ListContents.h"
 #include "widgets/roster/RandomBots.h"
 #include "widgets/roster/RosterEditing.h"
 #include "widgets/roster/TeamSelection.h"
@@ -32,14 +33,6 @@ const QStringList PictureFiles{"allied_para.jpg",  "allied_light.jpg", "allied_m
 int pictureWidth(const QString& file)
 {
     return 10 + int(PictureFiles.indexOf(file));
-}
-
-QStringList texts(const QListWidget* list)
-{
-    QStringList lines;
-    for (int i = 0; i < list->count(); ++i)
-        lines.append(list->item(i)->text());
-    return lines;
 }
 
 QStringList comboItems(const QComboBox* combo)
@@ -190,7 +183,7 @@ void RosterWindowTest::choosingAnArmy()
     clickButton(m_roster->window()->findChild<QRadioButton*>(option));
 
     QVERIFY(c.classList->isEnabled());
-    QCOMPARE(texts(c.classList), classes);
+    QCOMPARE(itemTexts(c.classList), classes);
     QCOMPARE(c.classList->currentRow(), 0);
     QVERIFY(c.startPicture->isHidden());
     QVERIFY(c.classPicture->isHidden());
@@ -243,7 +236,7 @@ void RosterWindowTest::autoKeepsTypedNameInDisabledBox()
     clickButton(c.autoTeamOption);
 
     QVERIFY(!c.classList->isEnabled());
-    QCOMPARE(texts(c.classList), QStringList{"Auto Selecting"});
+    QCOMPARE(itemTexts(c.classList), QStringList{"Auto Selecting"});
     QCOMPARE(c.classList->currentRow(), -1);
     QVERIFY(!c.botNameBox->isEnabled());
     QCOMPARE(c.botNameBox->currentText(), QStringLiteral("Dog"));
@@ -481,7 +474,7 @@ void RosterWindowTest::addBot()
 
     clickButton(c.addBotButton);
 
-    QCOMPARE(texts(c.rosterList), QStringList{displayLine});
+    QCOMPARE(itemTexts(c.rosterList), QStringList{displayLine});
     QCOMPARE(c.rosterDataLines->lines(), QStringList{dataLine});
     QCOMPARE(m_roster->counters(), counters);
     QVERIFY(m_roster->fakes.messages.shown().isEmpty());
@@ -531,14 +524,11 @@ void RosterWindowTest::addBotRefused()
 
     clickButton(c.addBotButton);
 
-    QCOMPARE(texts(c.rosterList), QStringList{"Able"});
+    QCOMPARE(itemTexts(c.rosterList), QStringList{"Able"});
     QCOMPARE(c.rosterDataLines->lines(), QStringList{"addbot 1 0 3 Able"});
     QCOMPARE(m_roster->fakes.messages.shown().size(), 1);
-    const Message& shown = m_roster->fakes.messages.shown().first();
-    QCOMPARE(shown.text, message);
-    QCOMPARE(shown.title, QStringLiteral("RirezEde Rudeve"));
-    QCOMPARE(shown.icon, MessageIcon::Information);
-    QCOMPARE(shown.buttons, MessageButtons::Ok);
+    QCOMPARE(m_roster->fakes.messages.shown().first(),
+             (Message{.text = message, .title = QStringLiteral("RirezEde Rudeve"), .icon = MessageIcon::Information}));
 }
 
 void RosterWindowTest::addBotUpToMaxPlayers()
@@ -594,7 +584,7 @@ void RosterWindowTest::updateInTheMiddle()
     c.botNameBox->setEditText(QStringLiteral("Charlie Brown"));
     clickButton(c.updateBotButton);
 
-    QCOMPARE(texts(c.rosterList), (QStringList{"Able", "Charlie Brown", "Baker", "ZuravAre "}));
+    QCOMPARE(itemTexts(c.rosterList), (QStringList{"Able", "Charlie Brown", "Baker", "ZuravAre "}));
     QCOMPARE(c.rosterDataLines->lines(), (QStringList{"addbot 1 1 3 Able", "addbot 1 4 6 Charlie Brown",
                                                       "addbot 1 2 4 Baker", "addbot 0 0 4 Zuravare"}));
     QVERIFY(c.rosterList->selectedItems().isEmpty());
@@ -614,7 +604,7 @@ void RosterWindowTest::updateWithoutTeamMakesAutoBot()
 
     clickButton(c.updateBotButton);
 
-    QCOMPARE(texts(c.rosterList), (QStringList{"Able", "Otto"}));
+    QCOMPARE(itemTexts(c.rosterList), (QStringList{"Able", "Otto"}));
     QCOMPARE(c.rosterDataLines->lines(), (QStringList{"addbot 1 1 3 Able", "addbot 0 0 5 Otto"}));
     QCOMPARE(m_roster->counters(), (QStringList{"2", "1", "0"}));
 }
@@ -646,7 +636,7 @@ void RosterWindowTest::updateKeepsANameWithBlanks()
 
     clickButton(c.updateBotButton);
 
-    QCOMPARE(texts(c.rosterList), (QStringList{"Able", displayLine}));
+    QCOMPARE(itemTexts(c.rosterList), (QStringList{"Able", displayLine}));
     QCOMPARE(c.rosterDataLines->lines(), (QStringList{"addbot 1 1 3 Able", dataLine}));
     QVERIFY(m_roster->fakes.messages.shown().isEmpty());
 }
@@ -677,7 +667,7 @@ void RosterWindowTest::updateRefused()
 
     clickButton(c.updateBotButton);
 
-    QCOMPARE(texts(c.rosterList), QStringList{"Able"});
+    QCOMPARE(itemTexts(c.rosterList), QStringList{"Able"});
     QCOMPARE(c.rosterDataLines->lines(), QStringList{"addbot 1 1 3 Able"});
     QCOMPARE(m_roster->fakes.messages.texts(), QStringList{message});
     QCOMPARE(m_roster->fakes.messages.shown().first().icon, MessageIcon::Information);
@@ -693,7 +683,7 @@ void RosterWindowTest::removeSelectedLast()
 
     clickButton(c.removeBotButton);
 
-    QCOMPARE(texts(c.rosterList), (QStringList{"Able", "Hans"}));
+    QCOMPARE(itemTexts(c.rosterList), (QStringList{"Able", "Hans"}));
     QCOMPARE(c.rosterDataLines->lines(), (QStringList{"addbot 1 1 3 Able", "addbot 2 3 6 Hans"}));
     QCOMPARE(m_roster->counters(), (QStringList{"2", "1", "1"}));
     QVERIFY(c.autoTeamOption->isChecked());
@@ -745,7 +735,7 @@ void RosterWindowTest::lineDeselectedWithCtrlClickIsLeftAlone()
 
     clickButton(m_roster->window()->findChild<QPushButton*>(button));
 
-    QCOMPARE(texts(c.rosterList), (QStringList{"Able", "Hans", "Auto"}));
+    QCOMPARE(itemTexts(c.rosterList), (QStringList{"Able", "Hans", "Auto"}));
     QCOMPARE(c.rosterDataLines->lines(), (QStringList{"addbot 1 1 3 Able", "addbot 2 3 6 Hans", "addbot 0 0 4 Auto"}));
     QCOMPARE(m_roster->counters(), (QStringList{"3", "1", "1"}));
     QCOMPARE(m_roster->fakes.messages.texts(), messages);
@@ -795,7 +785,7 @@ void RosterWindowTest::removeLeavesNoNeighbourChosen()
 
     clickButton(m_roster->window()->findChild<QPushButton*>(nextButton));
 
-    QCOMPARE(texts(c.rosterList), names);
+    QCOMPARE(itemTexts(c.rosterList), names);
     QStringList expectedData = dataLines;
     expectedData.removeAt(line);
     QCOMPARE(c.rosterDataLines->lines(), expectedData);
@@ -848,7 +838,7 @@ void RosterWindowTest::randomBotFromPools()
     clickButton(c.randomBotButton);
     clickButton(c.randomBotButton);
 
-    QCOMPARE(texts(c.rosterList), (QStringList{"Charlie Brown", "Fritz"}));
+    QCOMPARE(itemTexts(c.rosterList), (QStringList{"Charlie Brown", "Fritz"}));
     QCOMPARE(c.rosterDataLines->lines(), (QStringList{"addbot 1 3 5 Charlie Brown", "addbot 2 0 8 Fritz"}));
     QCOMPARE(m_roster->counters(), (QStringList{"2", "1", "1"}));
     QCOMPARE(c.botNameBox->currentText(), QStringLiteral("typed"));
@@ -887,7 +877,7 @@ void RosterWindowTest::drawnBotsNeverGetAnEmptyName()
 
     clickButton(m_roster->window()->findChild<QPushButton*>(button));
 
-    QCOMPARE(texts(c.rosterList), names);
+    QCOMPARE(itemTexts(c.rosterList), names);
     QCOMPARE(c.rosterDataLines->lines(), dataLines);
 }
 

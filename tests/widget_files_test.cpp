@@ -4,6 +4,7 @@
 #include "support/SystemReasons.h"
 #include "widgets/files/WidgetFiles.h"
 #include "widgets/kit/DataListBox.h"
+#include "widgets/kit/ListContents.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -13,14 +14,6 @@
 #include <QtTest>
 
 namespace {
-QStringList itemsOf(const QListWidget& list)
-{
-    QStringList items;
-    for (int i = 0; i < list.count(); ++i)
-        items.append(list.item(i)->text());
-    return items;
-}
-
 // Every byte but NUL, CR, LF, comma and double quote, as one line of text.
 QString everyPlainByte()
 {
@@ -80,12 +73,12 @@ void WidgetFilesTest::listRoundTripAppends()
 
     QListWidget empty;
     QVERIFY(m_files->loadList(&empty, path("bots.txt")));
-    QCOMPARE(itemsOf(empty), itemsOf(saved));
+    QCOMPARE(itemTexts(&empty), itemTexts(&saved));
 
     QListWidget two;
     two.addItems({"x", "y"});
     QVERIFY(m_files->loadList(&two, path("bots.txt")));
-    QCOMPARE(itemsOf(two), QStringList({"x", "y"}) + itemsOf(saved));
+    QCOMPARE(itemTexts(&two), QStringList({"x", "y"}) + itemTexts(&saved));
     QVERIFY(m_fakes.messages.shown().isEmpty());
 
     QListWidget none;
@@ -98,7 +91,7 @@ void WidgetFilesTest::loadingMissingFileReportsOnceAndKeepsControl()
     QListWidget list;
     list.addItem("kept");
     QVERIFY(!m_files->loadList(&list, path("missing.txt")));
-    QCOMPARE(itemsOf(list), QStringList{"kept"});
+    QCOMPARE(itemTexts(&list), QStringList{"kept"});
 
     QPlainTextEdit box;
     box.setPlainText("as designed");
@@ -106,13 +99,10 @@ void WidgetFilesTest::loadingMissingFileReportsOnceAndKeepsControl()
     QCOMPARE(box.toPlainText(), QStringLiteral("as designed"));
 
     QCOMPARE(m_fakes.messages.shown().size(), 2);
-    for (const Message& message : m_fakes.messages.shown()) {
-        QCOMPARE(message.text, QStringLiteral("File Not Found"));
-        QCOMPARE(message.title, QStringLiteral("Error"));
-        QCOMPARE(message.icon, MessageIcon::None);
-        QCOMPARE(message.buttons, MessageButtons::Ok);
-        QCOMPARE(message.details, shown("missing.txt") + '\n' + reasonFileNotThere());
-    }
+    for (const Message& message : m_fakes.messages.shown())
+        QCOMPARE(message, (Message{.text = QStringLiteral("File Not Found"),
+                                   .title = QStringLiteral("Error"),
+                                   .details = shown("missing.txt") + '\n' + reasonFileNotThere()}));
 }
 
 void WidgetFilesTest::failedReadNamesTheFileByItsFullPath_data()
@@ -123,7 +113,7 @@ void WidgetFilesTest::failedReadNamesTheFileByItsFullPath_data()
     QTest::newRow("composed with backslashes, one doubled")
         << path("no game") + "\\dod\\\\zuravare\\zorvobotreadme.txt" << shown("no game/dod/zuravare/zorvobotreadme.txt")
         << reasonFolderNotThere() + "\nIt comes with the ZuravAre bot add-on: is the add-on installed in this game "
-                                  "folder?";
+                                    "folder?";
     QTest::newRow("relative to the working folder")
         << "dod\\readme.txt" << shown("dod/readme.txt")
         << reasonFolderNotThere() + "\nIt comes with Day of Defeat: is the game installed in this folder?";
@@ -206,7 +196,7 @@ void WidgetFilesTest::everyByteRoundTripsThroughLists()
     QCOMPARE(readBytes(path("bytes.txt")), line.toLatin1() + "\r\n");
     QListWidget loaded;
     QVERIFY(m_files->loadList(&loaded, path("bytes.txt")));
-    QCOMPARE(itemsOf(loaded), QStringList{line});
+    QCOMPARE(itemTexts(&loaded), QStringList{line});
 }
 
 void WidgetFilesTest::everyByteRoundTripsThroughTextBoxes()
@@ -295,12 +285,9 @@ void WidgetFilesTest::failedWritesReportAndKeepTheFile()
     disk.reset();
 
     QVERIFY(!written);
-    QCOMPARE(m_fakes.messages.texts(), QStringList{"There has been a error!"});
-    const Message& shown = m_fakes.messages.shown().first();
-    QCOMPARE(shown.title, QStringLiteral("Error"));
-    QCOMPARE(shown.icon, MessageIcon::None);
-    QCOMPARE(shown.buttons, MessageButtons::Ok);
-    QCOMPARE(shown.details, shownPath + "\n" + reason);
+    QCOMPARE(m_fakes.messages.shown(), (QList<Message>{{.text = QStringLiteral("There has been a error!"),
+                                                        .title = QStringLiteral("Error"),
+                                                        .details = shownPath + "\n" + reason}}));
     if (fault == WriteFault::MissingFolder)
         QVERIFY(!QDir(path("missing-folder")).exists());
     else

@@ -1,5 +1,16 @@
 #include "support/FakeServices.h"
 
+#include <QTest>
+
+char* toString(const Message& message)
+{
+    return QTest::toString(QStringLiteral("{text \"%1\", title \"%2\", icon %3, buttons %4, details \"%5\"}")
+                               .arg(message.text, message.title)
+                               .arg(int(message.icon))
+                               .arg(int(message.buttons))
+                               .arg(message.details));
+}
+
 MessageAnswer FakeMessageService::show(QWidget*, const Message& message)
 {
     m_shown.append(message);

@@ -14,6 +14,9 @@
 
 #include <optional>
 
+// How QCOMPARE shows a message that differs from the one expected.
+char* toString(const Message& message);
+
 // Records every message box; Yes/No questions take their answers from a script, and answer
 // No when the script has run out.
 class FakeMessageService final : public MessageService {

@@ -15,6 +15,8 @@ struct Message {
     MessageButtons buttons = MessageButtons::Ok;
     // Shown under the text when not empty: for a file that failed, which file and why.
     QString details;
+
+    bool operator==(const Message&) const = default;
 };
 
 // Shows a modal message box and waits for the user's answer.
