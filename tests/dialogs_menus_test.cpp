@@ -1,6 +1,6 @@
 #include "support/FakeServices.h"
 #include "support/ModalDialogs.h"
-#include "widgets/dialogs/SetupMenus.h"
+#include "widgets/menus/SetupMenus.h"
 #include "widgets/files/WidgetFiles.h"
 #include "widgets/window/MainControls.h"
 #include "widgets/window/RunValues.h"

@@ -5,7 +5,7 @@
 #include "support/FakeServices.h"
 #include "support/FileBytes.h"
 #include "support/ScopedEnvironment.h"
-#include "widgets/dialogs/GamePathDialog.h"
+#include "widgets/window/GamePathDialogOverWindow.h"
 #include "widgets/files/WidgetFiles.h"
 #include "widgets/window/MainControls.h"
 #include "widgets/window/RunValues.h"

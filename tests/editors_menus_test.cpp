@@ -1,5 +1,5 @@
 #include "editors_fixture.h"
-#include "widgets/editors/EditorMenus.h"
+#include "widgets/menus/EditorMenus.h"
 #include "widgets/kit/ClickableLabel.h"
 
 #include <QAction>

@@ -6,7 +6,7 @@
 #include "support/FileBytes.h"
 #include "support/MenuEditors.h"
 #include "support/SystemReasons.h"
-#include "widgets/dialogs/GamePathDialog.h"
+#include "widgets/window/GamePathDialogOverWindow.h"
 #include "widgets/editors/AdditionalCommandsDialog.h"
 #include "widgets/editors/BotNamesEditor.h"
 #include "widgets/editors/MapCycleEditor.h"

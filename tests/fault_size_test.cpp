@@ -7,7 +7,7 @@
 #include "support/FaultInjection.h"
 #include "support/FileBytes.h"
 #include "widgets/editors/BotNamesEditor.h"
-#include "widgets/editors/EditorMenus.h"
+#include "widgets/menus/EditorMenus.h"
 #include "widgets/files/WidgetFiles.h"
 #include "widgets/kit/DataListBox.h"
 #include "widgets/kit/ListContents.h"

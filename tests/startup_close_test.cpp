@@ -6,7 +6,7 @@
 #include "support/ModalDialogs.h"
 #include "support/OptionKeyList.h"
 #include "support/SystemReasons.h"
-#include "widgets/dialogs/GamePathDialog.h"
+#include "widgets/window/GamePathDialogOverWindow.h"
 #include "widgets/kit/ClassicCheckBox.h"
 #include "widgets/kit/DataListBox.h"
 #include "widgets/kit/FileListBox.h"

@@ -1,8 +1,8 @@
 #include "app/Subsystems.h"
 
 #include "widgets/config/ApplyConfig.h"
-#include "widgets/dialogs/SetupMenus.h"
-#include "widgets/editors/EditorMenus.h"
+#include "widgets/menus/SetupMenus.h"
+#include "widgets/menus/EditorMenus.h"
 #include "widgets/launch/FileViewers.h"
 #include "widgets/launch/GameLaunch.h"
 #include "widgets/roster/RandomBots.h"

@@ -2,7 +2,7 @@
 
 #include "widgets/editors/AdditionalCommandsDialog.h"
 #include "widgets/editors/BotNamesEditor.h"
-#include "widgets/editors/EditorMenus.h"
+#include "widgets/menus/EditorMenus.h"
 #include "widgets/editors/MapCycleEditor.h"
 #include "widgets/editors/MotdEditor.h"
 

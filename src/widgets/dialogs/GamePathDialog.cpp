@@ -7,9 +7,6 @@
 #include "widgets/kit/WidgetFactory.h"
 #include "widgets/services/FolderBrowser.h"
 #include "widgets/services/Messages.h"
-#include "widgets/services/Services.h"
-#include "widgets/window/RunValues.h"
-#include "widgets/window/WindowContext.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -143,21 +140,4 @@ void GamePathDialog::warnEmptyPath()
 {
     showInformation(m_messages, this, QStringLiteral("You must enter Path"),
                     QString::fromLatin1(AppTitles::DialogVariant));
-}
-
-std::unique_ptr<GamePathDialog> gamePathDialogFor(WindowContext& context)
-{
-    auto dialog = std::make_unique<GamePathDialog>(context.values.settingsFilePath, findSteamHalfLifeOfThisUser(),
-                                                   context.services.messages, context.services.folders, context.window);
-    context.values.executableName = dialog->storedExecutable();
-    QObject::connect(dialog.get(), &GamePathDialog::gameChanged, dialog.get(),
-                     [&context] { context.requestRestart(); });
-    return dialog;
-}
-
-void showGamePathDialog(WindowContext& context)
-{
-    GamePathDialog* dialog = gamePathDialogFor(context).release();
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->exec();
 }

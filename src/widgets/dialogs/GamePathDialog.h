@@ -4,13 +4,10 @@
 
 #include <QDialog>
 
-#include <memory>
-
 class FolderBrowser;
 class MessageService;
 class QLineEdit;
 class QRadioButton;
-struct WindowContext;
 
 // The game path dialog: where the game is installed and which program plays it. OK with a path and
 // a program stores both together and reports that the game changed, so that the main window
@@ -56,11 +53,3 @@ private:
     QString m_chosenExecutable;
     bool m_closingStepDone = false;
 };
-
-// The dialog over the main window of the context, with what the user's Steam offers: the window
-// takes the stored program as its executable name, and a changed game restarts it.
-std::unique_ptr<GamePathDialog> gamePathDialogFor(WindowContext& context);
-
-// Shows that dialog modally, made afresh and discarded when it closes, even if the window goes
-// first.
-void showGamePathDialog(WindowContext& context);

@@ -10,7 +10,7 @@
 #include "logic/settings/SettingsSnapshot.h"
 #include "logic/settings/StoredNumber.h"
 #include "widgets/dialogs/FirstRunNotice.h"
-#include "widgets/dialogs/GamePathDialog.h"
+#include "widgets/window/GamePathDialogOverWindow.h"
 #include "widgets/files/FileFailureMessages.h"
 #include "widgets/kit/FileListBox.h"
 #include "widgets/kit/ListContents.h"

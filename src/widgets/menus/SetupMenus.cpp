@@ -1,7 +1,7 @@
-#include "widgets/dialogs/SetupMenus.h"
+#include "widgets/menus/SetupMenus.h"
 
 #include "widgets/dialogs/AboutBox.h"
-#include "widgets/dialogs/GamePathDialog.h"
+#include "widgets/window/GamePathDialogOverWindow.h"
 #include "widgets/services/Services.h"
 #include "widgets/window/MainControls.h"
 #include "widgets/window/RunValues.h"

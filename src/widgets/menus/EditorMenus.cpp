@@ -1,4 +1,4 @@
-#include "widgets/editors/EditorMenus.h"
+#include "widgets/menus/EditorMenus.h"
 
 #include "logic/settings/SettingsKeys.h"
 #include "widgets/editors/AdditionalCommandsDialog.h"
